@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Urban stormwater hydrology: rainfall intensity, rational-method peak flow,
+// retention volume and intensity-duration-frequency series.
+// Durations in minutes, return periods in years, intensities in mm/h.
+namespace velmora::calc {
+
+// "rational": 120 / (duration + 15); "montana": 100 · T^0.5 / duration^0.5;
+// any other text (compared exactly) gives 0.
+double rainfall_intensity(double duration, double return_period,
+                          const std::string& method = "rational");
+
+// Qp = C · i · A, in the product of the argument units.
+double peak_flow_rational(double area, double runoff_coeff, double rainfall_intensity);
+
+// V = A · C · (depth / 1000) · efficiency, in m³ for A in m² and depth in mm.
+double retention_basin_volume(double basin_area, double runoff_coeff, double rainfall_depth,
+                              double retention_efficiency = 0.8);
+
+// Rational-formula intensities for each duration, in the same order.
+std::vector<double> idf_curve_data(const std::vector<double>& durations, double return_period);
+
+} // namespace velmora::calc

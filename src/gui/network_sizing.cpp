@@ -1,0 +1,97 @@
+#include "network_sizing.h"
+
+#include "calculations/network_calculations.h"
+#include "page_frame.h"
+
+#include "number_input.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::gui {
+
+NetworkSizingTab::NetworkSizingTab(QWidget* parent) : QWidget(parent)
+{
+    init_ui();
+}
+
+void NetworkSizingTab::init_ui()
+{
+    sub_tabs = build_domain_frame(this, u"Dimensionnement de Réseaux"_s);
+    sub_tabs->addTab(create_diameter_tab(), u"Calcul de Diamètres"_s);
+    sub_tabs->addTab(create_head_loss_tab(), u"Pertes de Charge"_s);
+    sub_tabs->addTab(create_velocity_tab(), u"Analyse de Vitesses"_s);
+}
+
+QWidget* NetworkSizingTab::create_diameter_tab()
+{
+    PageBuilder page(u"Paramètres"_s);
+    flow_rate_input = page.add_field(u"Débit (L/s):"_s, "flow_rate_input", u"100"_s);
+    slope_input = page.add_field(u"Pente (m/m):"_s, "slope_input", u"0.01"_s);
+    roughness_input = page.add_field(u"Rugosité (n):"_s, "roughness_input", u"0.012"_s);
+    method_combo = page.add_choice(u"Méthode:"_s, "method_combo", {u"Manning"_s, u"Colebrook"_s});
+    page.add_button(u"Calculer Diamètre"_s, this, &NetworkSizingTab::calculate_diameter);
+    diameter_result = page.add_result_label("diameter_result", u"Diamètre recommandé: -"_s);
+    return page.page();
+}
+
+QWidget* NetworkSizingTab::create_head_loss_tab()
+{
+    PageBuilder page(u"Paramètres de Pertes de Charge"_s);
+    hl_diameter_input = page.add_field(u"Diamètre (mm):"_s, "hl_diameter_input", u"200"_s);
+    hl_length_input = page.add_field(u"Longueur (m):"_s, "hl_length_input", u"100"_s);
+    hl_flow_input = page.add_field(u"Débit (L/s):"_s, "hl_flow_input", u"50"_s);
+    hl_roughness_input = page.add_field(u"Rugosité (mm):"_s, "hl_roughness_input", u"0.0015"_s);
+    page.add_button(u"Calculer Pertes de Charge"_s, this, &NetworkSizingTab::calculate_head_loss);
+    hl_result = page.add_result_label("hl_result", u"Pertes de charge: -"_s);
+    return page.page();
+}
+
+QWidget* NetworkSizingTab::create_velocity_tab()
+{
+    PageBuilder page(u"Paramètres de Vitesse"_s);
+    vel_diameter_input = page.add_field(u"Diamètre (mm):"_s, "vel_diameter_input", u"200"_s);
+    vel_slope_input = page.add_field(u"Pente (m/m):"_s, "vel_slope_input", u"0.005"_s);
+    vel_roughness_input = page.add_field(u"Rugosité (n):"_s, "vel_roughness_input", u"0.012"_s);
+    page.add_button(u"Calculer Vitesse"_s, this, &NetworkSizingTab::calculate_velocity);
+    vel_result = page.add_result_label("vel_result", u"Vitesse d'écoulement: -"_s);
+    return page.page();
+}
+
+void NetworkSizingTab::calculate_diameter()
+{
+    show_result(diameter_result, [this] {
+        const double flow = read_number(flow_rate_input) / 1000.0; // L/s → m³/s
+        const double slope = read_number(slope_input);
+        const double roughness = read_number(roughness_input);
+        if (method_combo->currentText() != u"Manning"_s)
+            return u"Méthode Colebrook à implémenter"_s;
+        const double diameter = calc::manning_pipe_diameter(flow, slope, roughness, calc::kPagePi);
+        return value_text(u"Diamètre recommandé: "_s, diameter * 1000.0, 1, u" mm"_s);
+    });
+}
+
+void NetworkSizingTab::calculate_head_loss()
+{
+    show_result(hl_result, [this] {
+        const double diameter = read_number(hl_diameter_input) / 1000.0; // mm → m
+        const double length = read_number(hl_length_input);
+        const double flow = read_number(hl_flow_input) / 1000.0;         // L/s → m³/s
+        const double roughness = read_number(hl_roughness_input) / 1000.0; // mm → m
+        const double head_loss =
+            calc::darcy_weisbach_head_loss(diameter, length, flow, roughness, calc::kPagePi);
+        return value_text(u"Pertes de charge: "_s, head_loss, 2, u" m"_s);
+    });
+}
+
+void NetworkSizingTab::calculate_velocity()
+{
+    show_result(vel_result, [this] {
+        const double diameter = read_number(vel_diameter_input) / 1000.0; // mm → m
+        const double slope = read_number(vel_slope_input);
+        const double roughness = read_number(vel_roughness_input);
+        const double velocity = calc::manning_velocity(diameter, slope, roughness);
+        return value_text(u"Vitesse d'écoulement: "_s, velocity, 2, u" m/s"_s);
+    });
+}
+
+} // namespace velmora::gui

@@ -1,0 +1,108 @@
+#include "page_frame.h"
+
+#include "calculations/checked_math.h"
+#include "chart_panel.h"
+#include "number_format.h"
+#include "number_input.h"
+
+namespace velmora::gui {
+
+PageBuilder::PageBuilder(const QString& group_title)
+    : page_(new QWidget), layout_(new QVBoxLayout(page_))
+{
+    if (group_title.isEmpty())
+        return;
+    auto* group = new QGroupBox(group_title, page_);
+    form_ = new QFormLayout(group);
+    layout_->addWidget(group);
+}
+
+QLineEdit* PageBuilder::add_field(const QString& label, const char* name, const QString& text)
+{
+    auto* field = new QLineEdit(text);
+    field->setObjectName(QLatin1String(name));
+    form_->addRow(label, field);
+    return field;
+}
+
+QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
+                                   const QStringList& items)
+{
+    auto* choice = new QComboBox;
+    choice->setObjectName(QLatin1String(name));
+    choice->addItems(items);
+    form_->addRow(label, choice);
+    return choice;
+}
+
+QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
+{
+    auto* label = new QLabel(initial_text, page_);
+    label->setObjectName(QLatin1String(name));
+    layout_->addWidget(label);
+    return label;
+}
+
+QTextEdit* PageBuilder::add_result_text(const char* name)
+{
+    auto* text = new QTextEdit(page_);
+    text->setObjectName(QLatin1String(name));
+    text->setMaximumHeight(150);
+    layout_->addWidget(text);
+    return text;
+}
+
+ChartPanel* PageBuilder::add_chart(const char* name)
+{
+    auto* chart = new ChartPanel(page_);
+    chart->setObjectName(QLatin1String(name));
+    layout_->addWidget(chart);
+    return chart;
+}
+
+QTabWidget* build_domain_frame(QWidget* tab, const QString& title)
+{
+    auto* layout = new QVBoxLayout(tab);
+    auto* title_label = new QLabel(title, tab);
+    title_label->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    layout->addWidget(title_label);
+    auto* sub_tabs = new QTabWidget(tab);
+    sub_tabs->setObjectName(QStringLiteral("sub_tabs"));
+    layout->addWidget(sub_tabs);
+    return sub_tabs;
+}
+
+QString value_text(const QString& prefix, double value, int decimals, const QString& suffix)
+{
+    return prefix + format_fixed(value, decimals) + suffix;
+}
+
+namespace {
+
+template <class Widget, class Setter>
+bool run_calculation(Widget* result, const std::function<QString()>& compute, Setter set)
+{
+    try {
+        const QString text = compute();
+        (result->*set)(text);
+        return true;
+    } catch (const UnreadableField&) {
+    } catch (const calc::ArithmeticFault&) {
+    }
+    (result->*set)(kErrorText);
+    return false;
+}
+
+} // namespace
+
+bool show_result(QLabel* result, const std::function<QString()>& compute)
+{
+    return run_calculation(result, compute, &QLabel::setText);
+}
+
+bool show_result(QTextEdit* result, const std::function<QString()>& compute)
+{
+    return run_calculation(result, compute, &QTextEdit::setPlainText);
+}
+
+} // namespace velmora::gui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace velmora::gui {
+
+class ChartPanel;
+
+inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques requises");
+
+// Builds one calculation page top to bottom: a group box with its form rows,
+// the action button, the result widget and, where the page has one, its chart.
+// Every widget a handler uses gets its member name as objectName.
+class PageBuilder {
+public:
+    // An empty group title builds a page without group and form.
+    explicit PageBuilder(const QString& group_title = {});
+
+    QLineEdit* add_field(const QString& label, const char* name, const QString& text);
+    QComboBox* add_choice(const QString& label, const char* name, const QStringList& items);
+
+    template <class Receiver>
+    void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
+    {
+        auto* button = new QPushButton(text, page_);
+        layout_->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, receiver, handler);
+    }
+
+    QLabel* add_result_label(const char* name, const QString& initial_text);
+    QTextEdit* add_result_text(const char* name);
+    ChartPanel* add_chart(const char* name);
+
+    QWidget* page() const { return page_; }
+
+private:
+    QWidget* page_;
+    QVBoxLayout* layout_;
+    QFormLayout* form_ = nullptr;
+};
+
+// Builds the frame of a domain tab: its bold title over the inner tab widget
+// `sub_tabs`, which receives the pages.
+QTabWidget* build_domain_frame(QWidget* tab, const QString& title);
+
+// "prefix" + the value with `decimals` places + "suffix".
+QString value_text(const QString& prefix, double value, int decimals, const QString& suffix);
+
+// The handler frame. `compute` reads the page's fields in order and returns the
+// result text. An unreadable field or an arithmetic fault shows the error text
+// instead and returns false, so that the caller leaves its chart untouched.
+bool show_result(QLabel* result, const std::function<QString()>& compute);
+bool show_result(QTextEdit* result, const std::function<QString()>& compute);
+
+} // namespace velmora::gui

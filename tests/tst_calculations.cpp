@@ -1,0 +1,220 @@
+#include "calculations/checked_math.h"
+#include "calculations/network_calculations.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace velmora::calc;
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double round_to(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+} // namespace
+
+class TestCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void checked_arithmetic_faults_data();
+    void checked_arithmetic_faults();
+    void checked_arithmetic_propagates_ieee_data();
+    void checked_arithmetic_propagates_ieee();
+
+    void manning_velocity_values();
+    void colebrook_smooth_pipe();
+    void colebrook_signals_non_positive_logarithm_data();
+    void colebrook_signals_non_positive_logarithm();
+    void colebrook_nan_is_not_signalled();
+    void pipe_diameter();
+    void darcy_weisbach();
+    void network_faults_data();
+    void network_faults();
+};
+
+void TestCalculations::checked_arithmetic_faults_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    // op: 0 div, 1 pow, 2 square, 3 log10
+    QTest::newRow("1 / 0") << 0 << 1.0 << 0.0;
+    QTest::newRow("0 / 0") << 0 << 0.0 << 0.0;
+    QTest::newRow("1 / -0") << 0 << 1.0 << -0.0;
+    QTest::newRow("inf / 0") << 0 << kInf << 0.0;
+    QTest::newRow("(-1)^0.5") << 1 << -1.0 << 0.5;
+    QTest::newRow("(-8)^(1/3)") << 1 << -8.0 << 1.0 / 3;
+    QTest::newRow("10^400 overflows") << 1 << 10.0 << 400.0;
+    QTest::newRow("0^-0.9 has a pole") << 1 << 0.0 << -0.9;
+    QTest::newRow("square of 1e200") << 2 << 1e200 << 0.0;
+    QTest::newRow("square of -1e200") << 2 << -1e200 << 0.0;
+    QTest::newRow("log10 0") << 3 << 0.0 << 0.0;
+    QTest::newRow("log10 -1") << 3 << -1.0 << 0.0;
+    QTest::newRow("log10 -inf") << 3 << -kInf << 0.0;
+}
+
+static double apply(int op, double a, double b)
+{
+    switch (op) {
+    case 0: return checked_div(a, b);
+    case 1: return checked_pow(a, b);
+    case 2: return checked_square(a);
+    default: return checked_log10(a);
+    }
+}
+
+void TestCalculations::checked_arithmetic_faults()
+{
+    QFETCH(int, op);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, apply(op, a, b));
+}
+
+void TestCalculations::checked_arithmetic_propagates_ieee_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("quotient overflow is inf") << 0 << 1e308 << 1e-10 << kInf;
+    QTest::newRow("nan divisor") << 0 << 1.0 << kNaN << kNaN;
+    QTest::newRow("inf / inf") << 0 << kInf << kInf << kNaN;
+    QTest::newRow("integer power of negative") << 1 << -2.0 << 2.0 << 4.0;
+    QTest::newRow("negative zero base") << 1 << -0.0 << 0.5 << 0.0;
+    QTest::newRow("inf base") << 1 << kInf << 0.5 << kInf;
+    QTest::newRow("-inf base") << 1 << -kInf << 0.5 << kInf;
+    QTest::newRow("nan base") << 1 << kNaN << 0.5 << kNaN;
+    QTest::newRow("square of inf") << 2 << kInf << 0.0 << kInf;
+    QTest::newRow("square of nan") << 2 << kNaN << 0.0 << kNaN;
+    QTest::newRow("log10 inf") << 3 << kInf << 0.0 << kInf;
+    QTest::newRow("log10 nan") << 3 << kNaN << 0.0 << kNaN;
+    QTest::newRow("log10 subnormal") << 3 << 1e-310 << 0.0 << std::log10(1e-310);
+}
+
+void TestCalculations::checked_arithmetic_propagates_ieee()
+{
+    QFETCH(int, op);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, expected);
+    const double value = apply(op, a, b);
+    if (std::isnan(expected))
+        QVERIFY(std::isnan(value));
+    else
+        QCOMPARE(value, expected);
+}
+
+void TestCalculations::manning_velocity_values()
+{
+    QCOMPARE(round_to(manning_velocity(0.2, 0.005, 0.012), 2), 0.80);
+    // (1/n) · (D/4)^(2/3) · S^0.5 with D = 4 m: R = 1, so v = √S / n.
+    QCOMPARE(manning_velocity(4.0, 0.04, 0.02), 10.0);
+    QCOMPARE(round_to(manning_velocity(0.2, 0.005, -0.012), 2), -0.80);
+}
+
+void TestCalculations::colebrook_smooth_pipe()
+{
+    QCOMPARE(round_to(colebrook_friction_factor(1e6, 0.0), 3), 0.012);
+    // x = ε/3.7 + 5.74/Re^0.9; f = 0.25 / log10(x)².
+    const double x = 0.001 / 3.7 + 5.74 / std::pow(1e5, 0.9);
+    QCOMPARE(colebrook_friction_factor(1e5, 0.001), 0.25 / std::pow(std::log10(x), 2));
+}
+
+void TestCalculations::colebrook_signals_non_positive_logarithm_data()
+{
+    QTest::addColumn<double>("reynolds");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("argument negative") << 1e6 << -1.0;
+    QTest::newRow("argument -inf") << 1e6 << -kInf;
+    QTest::newRow("argument exactly zero") << 1.0 << -5.74 * 3.7;
+}
+
+void TestCalculations::colebrook_signals_non_positive_logarithm()
+{
+    QFETCH(double, reynolds);
+    QFETCH(double, ratio);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, colebrook_friction_factor(reynolds, ratio));
+}
+
+void TestCalculations::colebrook_nan_is_not_signalled()
+{
+    QVERIFY(std::isnan(colebrook_friction_factor(1e6, kNaN)));
+    QVERIFY(std::isnan(colebrook_friction_factor(kNaN, 0.0)));
+}
+
+void TestCalculations::pipe_diameter()
+{
+    QCOMPARE(round_to(calculate_pipe_diameter(0.1, 0.01, 0.012), 2), 0.21);
+    QCOMPARE(calculate_pipe_diameter(0.1, 0.01, 0.012, "Manning"),
+             calculate_pipe_diameter(0.1, 0.01, 0.012));
+    // Any other method: the diameter for 1 m/s, slope and roughness unused.
+    QCOMPARE(calculate_pipe_diameter(std::numbers::pi / 4, 0.01, 0.012, "Colebrook"), 1.0);
+    QCOMPARE(calculate_pipe_diameter(std::numbers::pi / 4, -5.0, 0.0, "manning"), 1.0);
+    // The pages' 3.14159 gives a slightly larger diameter than full π.
+    QVERIFY(manning_pipe_diameter(0.1, 0.01, 0.012, kPagePi)
+            > manning_pipe_diameter(0.1, 0.01, 0.012));
+}
+
+void TestCalculations::darcy_weisbach()
+{
+    QCOMPARE(round_to(darcy_weisbach_head_loss(0.2, 100, 0.05, 1.5e-6), 2), 0.92);
+    // Follows the documented steps exactly, operation for operation.
+    const double d = 0.3, length = 250, q = 0.08, eps = 1e-4;
+    const double area = std::numbers::pi * ((d / 2) * (d / 2));
+    const double v = q / area;
+    const double f = colebrook_friction_factor(v * d / 1e-06, eps / d);
+    QCOMPARE(darcy_weisbach_head_loss(d, length, q, eps), ((f * (length / d)) * (v * v)) / 19.62);
+}
+
+void TestCalculations::network_faults_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("d");
+    // function: 0 velocity, 1 Manning diameter, 2 other diameter, 3 head loss
+    QTest::newRow("velocity, n = 0") << 0 << 0.2 << 0.005 << 0.0 << 0.0;
+    QTest::newRow("velocity, negative slope") << 0 << 0.2 << -0.005 << 0.012 << 0.0;
+    QTest::newRow("velocity, negative diameter") << 0 << -0.2 << 0.005 << 0.012 << 0.0;
+    QTest::newRow("diameter, zero slope") << 1 << 0.1 << 0.0 << 0.012 << 0.0;
+    QTest::newRow("diameter, negative flow") << 1 << -0.1 << 0.01 << 0.012 << 0.0;
+    QTest::newRow("diameter, negative n") << 1 << 0.1 << 0.01 << -0.012 << 0.0;
+    QTest::newRow("diameter, negative slope") << 1 << 0.1 << -0.01 << 0.012 << 0.0;
+    QTest::newRow("other diameter, negative flow") << 2 << -0.1 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("head loss, zero diameter") << 3 << 0.0 << 100.0 << 0.05 << 0.0;
+    QTest::newRow("head loss, zero flow") << 3 << 0.2 << 100.0 << 0.0 << 0.0;
+    QTest::newRow("head loss, negative flow") << 3 << 0.2 << 100.0 << -0.05 << 0.0;
+    QTest::newRow("head loss, negative diameter") << 3 << -0.2 << 100.0 << 0.05 << 0.0;
+    QTest::newRow("head loss, diameter squared overflows") << 3 << 1e200 << 100.0 << 0.05 << 0.0;
+    QTest::newRow("head loss, velocity squared overflows") << 3 << 1e-100 << 1.0 << 1e100 << 0.0;
+}
+
+void TestCalculations::network_faults()
+{
+    QFETCH(int, function);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(double, d);
+    auto call = [&] {
+        switch (function) {
+        case 0: return manning_velocity(a, b, c);
+        case 1: return calculate_pipe_diameter(a, b, c);
+        case 2: return calculate_pipe_diameter(a, b, c, "other");
+        default: return darcy_weisbach_head_loss(a, b, c, d);
+        }
+    };
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, call());
+}
+
+QTEST_APPLESS_MAIN(TestCalculations)
+#include "tst_calculations.moc"

@@ -1,0 +1,250 @@
+#include "gui/chart_panel.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
+#include <limits>
+
+using namespace velmora::gui;
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Any Qt warning (Qt Charts prints one for every non-finite value it is handed)
+// fails the test that caused it.
+void fail_on_warning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The offscreen platform itself notes what it cannot do; that is not ours.
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        QFAIL(qPrintable("Qt printed: " + message));
+}
+
+const ChartLabels kLineLabels{"Titre", "X", "Y", true, true};
+} // namespace
+
+class TestChartPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qInstallMessageHandler(fail_on_warning); }
+
+    void axis_range_data();
+    void axis_range();
+    void no_range_without_finite_extent_data();
+    void no_range_without_finite_extent();
+
+    void starts_empty();
+    void redraw_replaces_everything();
+    void non_finite_points_are_left_out();
+    void overflowing_span_keeps_title_only();
+    void bars_one_colour_each();
+    void bars_keep_category_of_undrawable_value();
+    void renders_extreme_figures();
+};
+
+void TestChartPanel::axis_range_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::newRow("ordinary") << 5.0 << 120.0;
+    QTest::newRow("negative") << -80.0 << -2.0;
+    QTest::newRow("coinciding at zero") << 0.0 << 0.0;
+    QTest::newRow("coinciding at 100") << 100.0 << 100.0;
+    QTest::newRow("coinciding huge") << 1e300 << 1e300;
+    QTest::newRow("coinciding beyond padding precision") << 1e17 << 1e17;
+    QTest::newRow("nearly coinciding") << 1.0 << std::nextafter(1.0, 2.0);
+    QTest::newRow("huge span") << 0.0 << 1e308;
+    QTest::newRow("tiny values") << 1e-310 << 3e-310;
+    QTest::newRow("subnormal to normal") << 0.0 << 5e-324;
+}
+
+// A range always holds its values, is finite and non-empty, and has a sane number
+// of ticks: Qt Charts lays out exactly that many, so nothing can loop.
+void TestChartPanel::axis_range()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    const auto range = velmora::gui::axis_range(lo, hi);
+    QVERIFY(range.has_value());
+    QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
+    QVERIFY(std::isfinite(range->max - range->min));
+    QVERIFY(range->min < range->max);
+    QVERIFY(range->min <= lo && hi <= range->max);
+    QVERIFY(range->ticks >= 2 && range->ticks <= 11);
+}
+
+void TestChartPanel::no_range_without_finite_extent_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::newRow("no values") << kInf << -kInf;
+    QTest::newRow("nan") << kNaN << kNaN;
+    QTest::newRow("span overflows") << -1e308 << 1e308;
+    QTest::newRow("padding overflows") << 0.0 << std::numeric_limits<double>::max();
+}
+
+void TestChartPanel::no_range_without_finite_extent()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QVERIFY(!velmora::gui::axis_range(lo, hi).has_value());
+}
+
+void TestChartPanel::starts_empty()
+{
+    ChartPanel panel;
+    QCOMPARE(panel.sizeHint(), QSize(500, 400));
+    QVERIFY(panel.chart()->series().isEmpty());
+    QVERIFY(panel.chart()->axes().isEmpty());
+    QVERIFY(panel.chart()->title().isEmpty());
+    QVERIFY(!panel.chart()->legend()->isVisible());
+    QCOMPARE(panel.chart()->animationOptions(), QChart::NoAnimation);
+}
+
+void TestChartPanel::redraw_replaces_everything()
+{
+    ChartPanel panel;
+    const std::vector<LineSpec> lines{
+        {"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0},
+        {"b", {{0.5, 1.5}}, Qt::red, 0, 8},
+    };
+    for (int i = 0; i < 3; ++i)
+        panel.draw_lines(kLineLabels, lines);
+
+    QChart* chart = panel.chart();
+    QCOMPARE(chart->series().size(), 2);
+    QCOMPARE(chart->axes().size(), 2);
+    QCOMPARE(chart->legend()->markers().size(), 2);
+    QCOMPARE(chart->title(), QStringLiteral("Titre"));
+
+    auto* line = qobject_cast<QLineSeries*>(chart->series().at(0));
+    QVERIFY(line);
+    QCOMPARE(line->name(), QStringLiteral("a"));
+    QCOMPARE(line->pen().color(), QColor(Qt::blue));
+    QCOMPARE(line->pen().widthF(), 2.0);
+    QCOMPARE(line->pen().style(), Qt::SolidLine);
+    QVERIFY(!line->pointsVisible());
+    QCOMPARE(line->points(), QList<QPointF>({{0, 1}, {1, 2}}));
+
+    auto* marker = qobject_cast<QScatterSeries*>(chart->series().at(1));
+    QVERIFY(marker);
+    QCOMPARE(marker->markerShape(), QScatterSeries::MarkerShapeCircle);
+    QCOMPARE(marker->markerSize(), 8.0);
+    QCOMPARE(marker->color(), QColor(Qt::red));
+
+    const auto x_axes = chart->axes(Qt::Horizontal);
+    QCOMPARE(x_axes.size(), 1);
+    QCOMPARE(x_axes.first()->titleText(), QStringLiteral("X"));
+    QVERIFY(x_axes.first()->isGridLineVisible());
+    QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Y"));
+
+    // A different figure drawn into the same panel leaves nothing of the first.
+    panel.draw_bars({"Barres", {}, "V", false, false}, {{"A", 1, Qt::green}});
+    QCOMPARE(chart->series().size(), 1);
+    QCOMPARE(chart->axes().size(), 2);
+    QCOMPARE(chart->title(), QStringLiteral("Barres"));
+    QVERIFY(!chart->legend()->isVisible());
+}
+
+void TestChartPanel::non_finite_points_are_left_out()
+{
+    ChartPanel panel;
+    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {kInf, 2}, {1, kNaN}, {2, 3}}, Qt::blue, 0, 0}});
+    auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
+    QCOMPARE(line->points(), QList<QPointF>({{0, 1}, {2, 3}}));
+    auto* x_axis = qobject_cast<QValueAxis*>(panel.chart()->axes(Qt::Horizontal).first());
+    QVERIFY(x_axis->min() <= 0 && x_axis->max() >= 2);
+}
+
+void TestChartPanel::overflowing_span_keeps_title_only()
+{
+    ChartPanel panel;
+    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{"a", {{-1e308, 1}, {1e308, 2}}, Qt::blue, 0, 0}});
+    QVERIFY(panel.chart()->series().isEmpty());
+    QVERIFY(panel.chart()->axes().isEmpty());
+    QCOMPARE(panel.chart()->title(), QStringLiteral("Titre"));
+
+    panel.draw_lines(kLineLabels, {{"a", {{kNaN, kInf}}, Qt::blue, 0, 0}});
+    QVERIFY(panel.chart()->series().isEmpty());
+}
+
+void TestChartPanel::bars_one_colour_each()
+{
+    ChartPanel panel;
+    panel.draw_bars({"Bilan", {}, "Volume", false, false},
+                    {{"A", 100, Qt::blue}, {"B", -80, Qt::red}, {"C", 5, Qt::green}});
+    QChart* chart = panel.chart();
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
+    QVERIFY(series);
+    QCOMPARE(series->count(), 3);
+    const QList<QColor> colours{Qt::blue, Qt::red, Qt::green};
+    const QList<qreal> heights{100, -80, 5};
+    for (int i = 0; i < 3; ++i) {
+        QBarSet* set = series->barSets().at(i);
+        QCOMPARE(set->color(), colours[i]);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(set->at(c), c == i ? heights[i] : 0.0);
+    }
+    auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    QCOMPARE(categories->categories(), QStringList({"A", "B", "C"}));
+    QVERIFY(categories->titleText().isEmpty());
+    auto* values = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    QVERIFY(values->min() <= -80 && values->max() >= 100);
+    QVERIFY(!values->isGridLineVisible());
+    QVERIFY(!categories->isGridLineVisible());
+}
+
+void TestChartPanel::bars_keep_category_of_undrawable_value()
+{
+    ChartPanel panel;
+    panel.draw_bars({"Bilan", {}, "Volume", false, false},
+                    {{"A", kInf, Qt::blue}, {"B", kNaN, Qt::red}, {"C", 5, Qt::green}});
+    auto* series = qobject_cast<QStackedBarSeries*>(panel.chart()->series().at(0));
+    QCOMPARE(series->count(), 3);
+    QCOMPARE(series->barSets().at(0)->sum(), 0.0);
+    QCOMPARE(series->barSets().at(1)->sum(), 0.0);
+    QCOMPARE(series->barSets().at(2)->at(2), 5.0);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(panel.chart()->axes(Qt::Horizontal).first());
+    QCOMPARE(categories->count(), 3);
+}
+
+// Painting is where Qt Charts lays out ticks and labels: extreme but finite data
+// must render promptly and silently.
+void TestChartPanel::renders_extreme_figures()
+{
+    ChartPanel panel;
+    panel.resize(500, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<QList<QPointF>> cases{
+        {{0, 0}},
+        {{1e300, 1e300}},
+        {{1e17, 1e17}, {1e17, 1e17}},
+        {{0, 1e308}, {1e308, 0}},
+        {{1, 1}, {std::nextafter(1.0, 2.0), 1}},
+        {{-1e308, -1e308}},
+        {{5e-324, 0}, {0, 5e-324}},
+    };
+    for (const auto& points : cases) {
+        panel.draw_lines(kLineLabels, {{"a", points, Qt::blue, 0, 0}});
+        QVERIFY(!panel.grab().isNull());
+        panel.draw_bars({"B", {}, "V", false, false},
+                        {{"A", points.first().x(), Qt::blue}, {"B", points.first().y(), Qt::red}});
+        QVERIFY(!panel.grab().isNull());
+    }
+}
+
+QTEST_MAIN(TestChartPanel)
+#include "tst_chart_panel.moc"

@@ -1,0 +1,227 @@
+#include "gui/number_input.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using velmora::gui::parse_number;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Same double, bit for bit where it matters: signed zeros apart, NaN equal to NaN.
+bool same_double(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// One code point as text. (QString::fromUcs4 would drop a byte-order mark.)
+QString cp(char32_t c)
+{
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
+} // namespace
+
+class TestNumberInput : public QObject {
+    Q_OBJECT
+private slots:
+    void desktop_is_french();
+    void accepted_data();
+    void accepted();
+    void rejected_data();
+    void rejected();
+    void white_space_is_unicode_white_space();
+    void every_decimal_digit_reads();
+    void read_number_throws_for_unreadable_field();
+};
+
+// The tests run under fr_FR: a parser leaning on the C library or on QLocale
+// would read "12.5" as 12 or fail here.
+void TestNumberInput::desktop_is_french()
+{
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(std::localeconv()->decimal_point, std::string_view(","));
+}
+
+void TestNumberInput::accepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("integer") << "200" << 200.0;
+    QTest::newRow("decimal") << "0.012" << 0.012;
+    QTest::newRow("blanks around") << "  12.5  " << 12.5;
+    QTest::newRow("tab and newline around") << "\t12.5\n" << 12.5;
+    QTest::newRow("vertical tab, form feed, cr") << "\v\f\r12.5\r" << 12.5;
+    QTest::newRow("no-break space") << QString::fromUtf16(u"\u00a012.5\u00a0") << 12.5;
+    QTest::newRow("narrow no-break and thin space") << QString::fromUtf16(u"\u202f12.5\u2009") << 12.5;
+    QTest::newRow("ideographic space") << QString::fromUtf16(u"\u300012.5") << 12.5;
+    QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"\u202812.5\u2029") << 12.5;
+    QTest::newRow("next line") << QString::fromUtf16(u"\u008512.5") << 12.5;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("capital exponent, signed") << "25E-1" << 2.5;
+    QTest::newRow("plus sign") << "+5" << 5.0;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("negative") << "-0.012" << -0.012;
+    QTest::newRow("point then exponent") << "5.e2" << 500.0;
+    QTest::newRow("underscore") << "1_000" << 1000.0;
+    QTest::newRow("underscores everywhere") << "1_0.2_5e1_0" << 10.25e10;
+    QTest::newRow("point between groups is decimal") << "1.000" << 1.0;
+    QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("arabic-indic") << QString::fromUtf16(u"\u0661\u0662.\u0665") << 12.5;
+    QTest::newRow("devanagari") << QString::fromUtf16(u"\u0968\u0966\u0966") << 200.0;
+    QTest::newRow("full-width") << QString::fromUtf16(u"\uff11\uff10\uff10") << 100.0;
+    QTest::newRow("mixed scripts") << QString::fromUtf16(u"1\u0662\uff13") << 123.0;
+    QTest::newRow("mathematical bold digits (beyond BMP)") << (cp(U'\U0001D7CF') + cp(U'\U0001D7CE')) << 10.0;
+    QTest::newRow("inf") << "inf" << kInf;
+    QTest::newRow("Infinity") << "Infinity" << kInf;
+    QTest::newRow("-INF") << "-INF" << -kInf;
+    QTest::newRow("+infinity") << "+infinity" << kInf;
+    QTest::newRow("nan") << "nan" << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("-NaN") << "-NaN" << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("overflow") << "1e400" << kInf;
+    QTest::newRow("negative overflow") << "-1e400" << -kInf;
+    QTest::newRow("long mantissa overflow") << ("1" + QString(400, u'0')) << kInf;
+    QTest::newRow("huge exponent") << "1e99999999999999999999" << kInf;
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("negative underflow") << "-1e-400" << -0.0;
+    QTest::newRow("huge negative exponent") << "1e-99999999999999999999" << 0.0;
+    QTest::newRow("zero with huge exponent") << "0e99999999" << 0.0;
+    QTest::newRow("subnormal") << "1e-310" << 1e-310;
+    QTest::newRow("smallest subnormal") << "4.9406564584124654e-324"
+                                        << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just above half the smallest subnormal")
+        << "2.5e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("largest double") << "1.7976931348623157e308"
+                                    << std::numeric_limits<double>::max();
+    // Correct rounding: 0.1 + 2^-55 exactly halfway cases are resolved to even.
+    QTest::newRow("nearest double") << "0.30000000000000004" << 0.30000000000000004;
+    QTest::newRow("tie to even") << "9007199254740993" << 9007199254740992.0;
+    QTest::newRow("tie to even, upwards") << "9007199254740995" << 9007199254740996.0;
+    QTest::newRow("negative zero") << "-0" << -0.0;
+}
+
+void TestNumberInput::accepted()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const std::optional<double> value = parse_number(text);
+    QVERIFY2(value.has_value(), qPrintable(text));
+    QVERIFY2(same_double(*value, expected),
+             qPrintable(QString("%1 read as %2").arg(text).arg(*value, 0, 'g', 17)));
+}
+
+void TestNumberInput::rejected_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("decimal comma") << "12,5";
+    QTest::newRow("unit") << "12.5 m";
+    QTest::newRow("blank between groups") << "1 000";
+    QTest::newRow("no-break space between groups") << QString::fromUtf16(u"1\u00a0000");
+    QTest::newRow("comma between groups") << "1,000";
+    QTest::newRow("apostrophe between groups") << "1'000";
+    QTest::newRow("double underscore") << "1__000";
+    QTest::newRow("leading underscore") << "_1";
+    QTest::newRow("trailing underscore") << "1_";
+    QTest::newRow("underscore before point") << "1_.5";
+    QTest::newRow("underscore after point") << "1._5";
+    QTest::newRow("underscore before exponent") << "1_e5";
+    QTest::newRow("point alone") << ".";
+    QTest::newRow("sign alone") << "-";
+    QTest::newRow("two signs") << "+-5";
+    QTest::newRow("two points") << "1.2.3";
+    QTest::newRow("exponent without digits") << "1e";
+    QTest::newRow("exponent sign without digits") << "1e+";
+    QTest::newRow("exponent without mantissa") << "e5";
+    QTest::newRow("hexadecimal") << "0x10";
+    QTest::newRow("hexadecimal float") << "0x1p3";
+    QTest::newRow("superscript two") << QString::fromUtf16(u"2\u00b2");
+    QTest::newRow("superscript three alone") << QString::fromUtf16(u"\u00b3");
+    QTest::newRow("subscript digit") << QString::fromUtf16(u"\u2081");
+    QTest::newRow("circled digit") << QString::fromUtf16(u"\u2460");
+    QTest::newRow("zero-width space") << QString::fromUtf16(u"\u200b5");
+    QTest::newRow("byte-order mark") << cp(0xFEFF) + "5";
+    QTest::newRow("file separator") << QString::fromUtf16(u"\u001c5");
+    QTest::newRow("unit separator") << QString::fromUtf16(u"5\u001f");
+    QTest::newRow("minus sign") << QString::fromUtf16(u"\u22125");
+    QTest::newRow("full-width point") << QString::fromUtf16(u"1\uff0e5");
+    QTest::newRow("blank inside") << "1 2";
+    QTest::newRow("blank after sign") << "- 5";
+    QTest::newRow("infinite with trailing text") << "infinit";
+    QTest::newRow("nan with payload") << "nan(1)";
+    QTest::newRow("inf with digits") << "inf1";
+    QTest::newRow("letters") << "abc";
+}
+
+void TestNumberInput::rejected()
+{
+    QFETCH(QString, text);
+    const std::optional<double> value = parse_number(text);
+    QVERIFY2(!value.has_value(), qPrintable(QString("%1 read as %2").arg(text).arg(*value)));
+}
+
+// White space around a number is exactly Unicode's: category Zs, or bidi class
+// B, S or WS beyond ASCII, plus the six ASCII blanks. QChar::isSpace is what the
+// reader trims with, so it must agree with that set over the whole code space.
+void TestNumberInput::white_space_is_unicode_white_space()
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        bool expected;
+        if (c < 0x80) {
+            expected = c == U' ' || (c >= U'\t' && c <= U'\r');
+        } else {
+            const QChar::Direction dir = QChar::direction(c);
+            expected = QChar::category(c) == QChar::Separator_Space || dir == QChar::DirB
+                || dir == QChar::DirS || dir == QChar::DirWS;
+        }
+        if (QChar::isSpace(c) != expected)
+            QFAIL(qPrintable(QString("U+%1 disagrees").arg(uint(c), 4, 16, QChar('0'))));
+        const std::optional<double> padded = parse_number(cp(c) + "7" + cp(c));
+        if (padded.has_value() != expected && QChar::category(c) != QChar::Number_DecimalDigit)
+            QFAIL(qPrintable(QString("U+%1 around a number").arg(uint(c), 4, 16, QChar('0'))));
+    }
+}
+
+// Every character of category Nd reads as its digit value, alone and in a number.
+void TestNumberInput::every_decimal_digit_reads()
+{
+    int digits = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::category(c) != QChar::Number_DecimalDigit)
+            continue;
+        ++digits;
+        const std::optional<double> value = parse_number("1" + cp(c) + ".5");
+        const double expected = 10 + QChar::digitValue(c) + 0.5;
+        if (!value || *value != expected)
+            QFAIL(qPrintable(QString("U+%1").arg(uint(c), 4, 16, QChar('0'))));
+    }
+    QVERIFY(digits > 500); // many scripts, not just ASCII
+}
+
+void TestNumberInput::read_number_throws_for_unreadable_field()
+{
+    QLineEdit field("12,5");
+    QVERIFY_THROWS_EXCEPTION(velmora::gui::UnreadableField, velmora::gui::read_number(&field));
+    field.setText(" 12.5 ");
+    QCOMPARE(velmora::gui::read_number(&field), 12.5);
+    QCOMPARE(field.text(), QStringLiteral(" 12.5 ")); // reading leaves the text alone
+}
+
+QTEST_MAIN(TestNumberInput)
+#include "tst_number_input.moc"
