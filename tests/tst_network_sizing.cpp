@@ -1,4 +1,213 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include "gui/network_sizing.h"
+#include "gui_test_support.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace velmora::test;
+using velmora::gui::NetworkSizingTab;
+
+namespace {
+const QString kDiameterButton = QStringLiteral("Calculer Diamètre");
+const QString kHeadLossButton = QStringLiteral("Calculer Pertes de Charge");
+const QString kVelocityButton = QStringLiteral("Calculer Vitesse");
+} // namespace
+
+class TestNetworkSizing : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { tab = std::make_unique<NetworkSizingTab>(); }
+    void cleanup() { tab.reset(); }
+
+    void layout();
+    void initial_form();
+    void pages_data();
+    void pages();
+    void colebrook_needs_readable_fields();
+    void only_the_button_computes();
+    void error_then_success();
+
+private:
+    std::unique_ptr<NetworkSizingTab> tab;
+};
+
+void TestNetworkSizing::layout()
+{
+    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    QVERIFY(sub_tabs);
+    QCOMPARE(sub_tabs, tab->sub_tabs);
+    QCOMPARE(sub_tabs->count(), 3);
+    QCOMPARE(sub_tabs->tabText(0), QStringLiteral("Calcul de Diamètres"));
+    QCOMPARE(sub_tabs->tabText(1), QStringLiteral("Pertes de Charge"));
+    QCOMPARE(sub_tabs->tabText(2), QStringLiteral("Analyse de Vitesses"));
+    QCOMPARE(sub_tabs->currentIndex(), 0);
+
+    auto* title = qobject_cast<QLabel*>(tab->layout()->itemAt(0)->widget());
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Dimensionnement de Réseaux"));
+    QCOMPARE(title->styleSheet(), QStringLiteral("font-size: 18px; font-weight: bold;"));
+
+    const QStringList groups{"Paramètres", "Paramètres de Pertes de Charge",
+                             "Paramètres de Vitesse"};
+    for (int i = 0; i < 3; ++i) {
+        QWidget* page = sub_tabs->widget(i);
+        auto* group = page->findChild<QGroupBox*>();
+        QCOMPARE(group->title(), groups[i]);
+        QVERIFY(qobject_cast<QFormLayout*>(group->layout()));
+    }
+    // Labels of the diameter form, in order.
+    auto* form = qobject_cast<QFormLayout*>(sub_tabs->widget(0)->findChild<QGroupBox*>()->layout());
+    QStringList labels;
+    for (int row = 0; row < form->rowCount(); ++row)
+        labels << qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())->text();
+    QCOMPARE(labels, QStringList({"Débit (L/s):", "Pente (m/m):", "Rugosité (n):", "Méthode:"}));
+}
+
+void TestNetworkSizing::initial_form()
+{
+    const QList<std::pair<const char*, const char*>> defaults{
+        {"flow_rate_input", "100"},   {"slope_input", "0.01"},         {"roughness_input", "0.012"},
+        {"hl_diameter_input", "200"}, {"hl_length_input", "100"},      {"hl_flow_input", "50"},
+        {"hl_roughness_input", "0.0015"}, {"vel_diameter_input", "200"}, {"vel_slope_input", "0.005"},
+        {"vel_roughness_input", "0.012"},
+    };
+    for (const auto& [name, text] : defaults) {
+        QLineEdit* edit = field(tab.get(), name);
+        QCOMPARE(edit->text(), QString(text));
+        QVERIFY(!edit->validator());
+        QVERIFY(edit->inputMask().isEmpty());
+        QVERIFY(edit->placeholderText().isEmpty());
+    }
+    auto* combo = tab->findChild<QComboBox*>("method_combo");
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Manning"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("Colebrook"));
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(!combo->isEditable());
+    QCOMPARE(result_text(tab.get(), "diameter_result"), QStringLiteral("Diamètre recommandé: -"));
+    QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: -"));
+    QCOMPARE(result_text(tab.get(), "vel_result"), QStringLiteral("Vitesse d'écoulement: -"));
+}
+
+void TestNetworkSizing::pages_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("button_text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+
+    auto diameter = [](const char* tag, const QString& fields, const QString& method,
+                       const QString& expected) {
+        QTest::newRow(tag) << fields << method << kDiameterButton << "diameter_result" << expected;
+    };
+    auto head_loss = [](const char* tag, const QString& fields, const QString& expected) {
+        QTest::newRow(tag) << fields << "Manning" << kHeadLossButton << "hl_result" << expected;
+    };
+    auto velocity = [](const char* tag, const QString& fields, const QString& expected) {
+        QTest::newRow(tag) << fields << "Manning" << kVelocityButton << "vel_result" << expected;
+    };
+
+    const QString mm = QStringLiteral("Diamètre recommandé: %1 mm");
+    diameter("diameter, initial values", "", "Manning", mm.arg("208.5"));
+    diameter("diameter, 1 L/s", "flow_rate_input=1", "Manning", mm.arg("37.1"));
+    diameter("diameter, 10 L/s", "flow_rate_input=10", "Manning", mm.arg("87.9"));
+    diameter("diameter, blanks and exponent", "flow_rate_input= 1e1 ", "Manning", mm.arg("87.9"));
+    diameter("colebrook", "", "Colebrook", "Méthode Colebrook à implémenter");
+    diameter("colebrook computes nothing", "slope_input=0", "Colebrook",
+             "Méthode Colebrook à implémenter");
+    diameter("colebrook, unreadable flow", "flow_rate_input=abc", "Colebrook", kError);
+    diameter("diameter, decimal comma", "slope_input=0,01", "Manning", kError);
+    diameter("diameter, zero slope", "slope_input=0", "Manning", kError);
+    diameter("diameter, negative flow", "flow_rate_input=-100", "Manning", kError);
+    diameter("diameter, negative roughness", "roughness_input=-0.012", "Manning", kError);
+    diameter("diameter, infinite flow", "flow_rate_input=1e400", "Manning", mm.arg("inf"));
+    diameter("diameter, nan flow", "flow_rate_input=nan", "Manning", mm.arg("nan"));
+    diameter("diameter, zero flow", "flow_rate_input=0", "Manning", mm.arg("0.0"));
+
+    const QString m = QStringLiteral("Pertes de charge: %1 m");
+    head_loss("head loss, initial values", "", m.arg("0.92"));
+    head_loss("head loss, smooth pipe", "hl_roughness_input=0", m.arg("0.92"));
+    head_loss("head loss, slightly negative roughness", "hl_roughness_input=-0.01", m.arg("0.87"));
+    head_loss("head loss, logarithm of negative", "hl_roughness_input=-1", kError);
+    head_loss("head loss, zero diameter", "hl_diameter_input=0", kError);
+    head_loss("head loss, zero flow", "hl_flow_input=0", kError);
+    head_loss("head loss, negative flow", "hl_flow_input=-50", kError);
+    head_loss("head loss, negative diameter", "hl_diameter_input=-200", kError);
+    head_loss("head loss, diameter squared overflows", "hl_diameter_input=1e200", kError);
+    head_loss("head loss, unit typed", "hl_length_input=100 m", kError);
+    head_loss("head loss, empty field", "hl_flow_input=", kError);
+    head_loss("head loss, nan length", "hl_length_input=nan", m.arg("nan"));
+    head_loss("head loss, huge length", "hl_length_input=1e308", m.arg("inf"));
+
+    const QString ms = QStringLiteral("Vitesse d'écoulement: %1 m/s");
+    velocity("velocity, initial values", "", ms.arg("0.80"));
+    velocity("velocity, negative n", "vel_roughness_input=-0.012", ms.arg("-0.80"));
+    velocity("velocity, arabic-indic digits", QString::fromUtf16(u"vel_diameter_input=\u0662\u0660\u0660"),
+             ms.arg("0.80"));
+    velocity("velocity, underscores", "vel_diameter_input=2_00", ms.arg("0.80"));
+    velocity("velocity, zero n", "vel_roughness_input=0", kError);
+    velocity("velocity, negative slope", "vel_slope_input=-0.005", kError);
+    velocity("velocity, negative diameter", "vel_diameter_input=-200", kError);
+    velocity("velocity, infinite slope", "vel_slope_input=inf", ms.arg("inf"));
+    velocity("velocity, underflowing n", "vel_roughness_input=-1e-400", kError);
+    velocity("velocity, blank in number", "vel_diameter_input=2 00", kError);
+}
+
+void TestNetworkSizing::pages()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, method);
+    QFETCH(QString, button_text);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+
+    fill(tab.get(), fields);
+    choose(tab.get(), "method_combo", method);
+    press(tab.get(), button_text);
+    QCOMPARE(result_text(tab.get(), result), expected);
+}
+
+// All three fields are read before the method is looked at.
+void TestNetworkSizing::colebrook_needs_readable_fields()
+{
+    choose(tab.get(), "method_combo", "Colebrook");
+    for (const char* name : {"flow_rate_input", "slope_input", "roughness_input"}) {
+        init();
+        choose(tab.get(), "method_combo", "Colebrook");
+        type_into(tab.get(), name, "1.2.3");
+        press(tab.get(), kDiameterButton);
+        QCOMPARE(result_text(tab.get(), "diameter_result"), kError);
+    }
+}
+
+void TestNetworkSizing::only_the_button_computes()
+{
+    press(tab.get(), kVelocityButton);
+    const QString shown = result_text(tab.get(), "vel_result");
+    type_into(tab.get(), "vel_diameter_input", "400");
+    QCOMPARE(result_text(tab.get(), "vel_result"), shown);
+    choose(tab.get(), "method_combo", "Colebrook");
+    QCOMPARE(result_text(tab.get(), "diameter_result"), QStringLiteral("Diamètre recommandé: -"));
+    // Other pages are untouched by a calculation.
+    QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: -"));
+}
+
+void TestNetworkSizing::error_then_success()
+{
+    type_into(tab.get(), "hl_diameter_input", "12,5");
+    press(tab.get(), kHeadLossButton);
+    QCOMPARE(result_text(tab.get(), "hl_result"), kError);
+    QCOMPARE(field(tab.get(), "hl_diameter_input")->text(), QStringLiteral("12,5"));
+    type_into(tab.get(), "hl_diameter_input", "200");
+    press(tab.get(), kHeadLossButton);
+    QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: 0.92 m"));
+    QCOMPARE(field(tab.get(), "hl_diameter_input")->text(), QStringLiteral("200"));
+}
+
+QTEST_MAIN(TestNetworkSizing)
 #include "tst_network_sizing.moc"

@@ -1,0 +1,28 @@
+# Sourced by the run and test scripts: installs the Debian packages they need.
+
+# ensure_packages PKG...: installs whatever is missing, as root with apt-get,
+# else through sudo; otherwise prints the install line and stops.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        sh -c "$install"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo sh -c "$install"
+    else
+        echo "These packages are missing. Install them as root with:" >&2
+        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev)
+# Xvfb, xdotool and Xlib for the real-window test; locales-all for the French-desktop tests.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev locales-all)

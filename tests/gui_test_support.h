@@ -1,0 +1,88 @@
+#pragma once
+
+// Drives calculation pages the way a user does: type into fields by objectName,
+// pick list entries, press buttons by their text, read the result widget.
+
+#include <QComboBox>
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace velmora::test {
+
+inline QLineEdit* field(QWidget* root, const QString& name)
+{
+    auto* edit = root->findChild<QLineEdit*>(name);
+    if (!edit)
+        qFatal("no field %s", qPrintable(name));
+    return edit;
+}
+
+// Replaces the field's text with keystrokes, as a user editing it would.
+inline void type_into(QWidget* root, const QString& name, const QString& text)
+{
+    QLineEdit* edit = field(root, name);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // QTest types only printable ASCII; other text is pasted in one go.
+    const bool typeable = std::all_of(text.begin(), text.end(),
+                                      [](QChar c) { return c >= u' ' && c <= u'~'; });
+    if (typeable)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
+    if (edit->text() != text)
+        qFatal("could not type into %s", qPrintable(name));
+}
+
+// "name=text;name=text" assignments, applied in order.
+inline void fill(QWidget* root, const QString& assignments)
+{
+    const QStringList parts = assignments.split(u';', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const qsizetype eq = part.indexOf(u'=');
+        type_into(root, part.left(eq), part.mid(eq + 1));
+    }
+}
+
+inline void choose(QWidget* root, const QString& combo_name, const QString& item)
+{
+    auto* combo = root->findChild<QComboBox*>(combo_name);
+    if (!combo)
+        qFatal("no list %s", qPrintable(combo_name));
+    const int index = combo->findText(item);
+    if (index < 0)
+        qFatal("no item %s", qPrintable(item));
+    combo->setCurrentIndex(index);
+}
+
+inline QPushButton* button(QWidget* root, const QString& text)
+{
+    const auto buttons = root->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (b->text() == text)
+            return b;
+    }
+    qFatal("no button %s", qPrintable(text));
+}
+
+inline void press(QWidget* root, const QString& text)
+{
+    QTest::mouseClick(button(root, text), Qt::LeftButton);
+}
+
+inline QString result_text(QWidget* root, const QString& name)
+{
+    if (auto* label = root->findChild<QLabel*>(name))
+        return label->text();
+    if (auto* edit = root->findChild<QTextEdit*>(name))
+        return edit->toPlainText();
+    qFatal("no result %s", qPrintable(name));
+}
+
+inline const QString kError = QStringLiteral("Erreur: valeurs numériques requises");
+
+} // namespace velmora::test
