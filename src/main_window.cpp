@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "gui/network_sizing.h"
+#include "gui/stormwater_management.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -47,6 +48,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(tabs);
 
     tabs->addTab(new gui::NetworkSizingTab, u"Dimensionnement de Réseaux"_s);
+    tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
 }
 
 } // namespace velmora

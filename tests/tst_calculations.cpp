@@ -1,5 +1,6 @@
 #include "calculations/checked_math.h"
 #include "calculations/network_calculations.h"
+#include "calculations/stormwater_calculations.h"
 
 #include <QTest>
 
@@ -37,6 +38,13 @@ private slots:
     void darcy_weisbach();
     void network_faults_data();
     void network_faults();
+
+    void rainfall_intensity_values_data();
+    void rainfall_intensity_values();
+    void rainfall_intensity_faults_data();
+    void rainfall_intensity_faults();
+    void idf_series();
+    void retention_and_peak_flow();
 };
 
 void TestCalculations::checked_arithmetic_faults_data()
@@ -214,6 +222,76 @@ void TestCalculations::network_faults()
         }
     };
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, call());
+}
+
+void TestCalculations::rainfall_intensity_values_data()
+{
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("return_period");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("rational, 5 min") << 5.0 << 10.0 << "rational" << 6.0;
+    QTest::newRow("rational, 45 min") << 45.0 << 10.0 << "rational" << 2.0;
+    QTest::newRow("rational, 60 min") << 60.0 << 100.0 << "rational" << 1.6;
+    QTest::newRow("rational ignores the return period") << 60.0 << -7.0 << "rational" << 1.6;
+    QTest::newRow("montana, T 4, 25 min") << 25.0 << 4.0 << "montana" << 40.0;
+    QTest::newRow("montana, T 9, 36 min") << 36.0 << 9.0 << "montana" << 50.0;
+    QTest::newRow("capital Rational") << 60.0 << 100.0 << "Rational" << 0.0;
+    QTest::newRow("capital Montana") << 25.0 << 4.0 << "Montana" << 0.0;
+    QTest::newRow("page text") << 25.0 << 4.0 << "Méthode Rationnelle" << 0.0;
+    QTest::newRow("empty method") << 25.0 << 4.0 << "" << 0.0;
+    QTest::newRow("unknown method ignores a zero duration") << 0.0 << -1.0 << "talbot" << 0.0;
+    QTest::newRow("rational, infinite duration") << kInf << 10.0 << "rational" << 0.0;
+}
+
+void TestCalculations::rainfall_intensity_values()
+{
+    QFETCH(double, duration);
+    QFETCH(double, return_period);
+    QFETCH(QString, method);
+    QFETCH(double, expected);
+    const double value = rainfall_intensity(duration, return_period, method.toStdString());
+    QCOMPARE(round_to(value, 10), expected);
+}
+
+void TestCalculations::rainfall_intensity_faults_data()
+{
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("return_period");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("rational, -15 min") << -15.0 << 10.0 << "rational";
+    QTest::newRow("montana, 0 min") << 0.0 << 10.0 << "montana";
+    QTest::newRow("montana, negative duration") << -25.0 << 4.0 << "montana";
+    QTest::newRow("montana, negative return period") << 25.0 << -4.0 << "montana";
+}
+
+void TestCalculations::rainfall_intensity_faults()
+{
+    QFETCH(double, duration);
+    QFETCH(double, return_period);
+    QFETCH(QString, method);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault,
+                             rainfall_intensity(duration, return_period, method.toStdString()));
+}
+
+void TestCalculations::idf_series()
+{
+    const std::vector<double> intensities = idf_curve_data({5, 10, 15, 30, 60, 120}, 10);
+    QCOMPARE(intensities.size(), 6u);
+    const std::vector<double> expected{6.0, 4.8, 4.0, 2.67, 1.6, 0.89};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(round_to(intensities[i], 2), expected[i]);
+    QCOMPARE(intensities[3], rainfall_intensity(30, 10, "rational"));
+    QVERIFY(idf_curve_data({}, 10).empty());
+}
+
+void TestCalculations::retention_and_peak_flow()
+{
+    QCOMPARE(retention_basin_volume(1000, 0.5, 20), 8.0);
+    QCOMPARE(retention_basin_volume(1000, 0.5, 20, 1.0), 10.0);
+    QCOMPARE(round_to(peak_flow_rational(5000, 0.6, 120.0 / 1000 / 3600), 2), 0.10);
+    QCOMPARE(peak_flow_rational(2, 3, 5), 30.0);
+    QCOMPARE(peak_flow_rational(1e200, 1e200, 1), kInf); // overflow is infinity, not a fault
 }
 
 QTEST_APPLESS_MAIN(TestCalculations)

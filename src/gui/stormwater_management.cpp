@@ -1,0 +1,129 @@
+#include "stormwater_management.h"
+
+#include "calculations/stormwater_calculations.h"
+#include "chart_panel.h"
+#include "number_input.h"
+#include "page_frame.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::gui {
+
+StormwaterManagementTab::StormwaterManagementTab(QWidget* parent) : QWidget(parent)
+{
+    init_ui();
+}
+
+void StormwaterManagementTab::init_ui()
+{
+    sub_tabs = build_domain_frame(this, u"Gestion des Eaux Pluviales"_s);
+    sub_tabs->addTab(create_rainfall_tab(), u"Intensité de Pluie"_s);
+    sub_tabs->addTab(create_retention_tab(), u"Bassins de Rétention"_s);
+    sub_tabs->addTab(create_peak_flow_tab(), u"Débits de Pointe"_s);
+    sub_tabs->addTab(create_idf_tab(), u"Courbes IDF"_s);
+}
+
+QWidget* StormwaterManagementTab::create_rainfall_tab()
+{
+    PageBuilder page(u"Paramètres d'Intensité de Pluie"_s);
+    duration_input = page.add_field(u"Durée (min):"_s, "duration_input", u"60"_s);
+    return_period_input =
+        page.add_field(u"Période de retour (ans):"_s, "return_period_input", u"100"_s);
+    method_combo = page.add_choice(u"Méthode:"_s, "method_combo",
+                                   {u"Méthode Rationnelle"_s, u"Montana"_s});
+    page.add_button(u"Calculer Intensité"_s, this,
+                    &StormwaterManagementTab::calculate_rainfall_intensity);
+    rainfall_result = page.add_result_label("rainfall_result", u"Intensité de pluie: -"_s);
+    return page.page();
+}
+
+QWidget* StormwaterManagementTab::create_retention_tab()
+{
+    PageBuilder page(u"Dimensionnement de Bassins"_s);
+    basin_area_input =
+        page.add_field(u"Surface du bassin versant (m²):"_s, "basin_area_input", u"10000"_s);
+    runoff_coeff_input =
+        page.add_field(u"Coefficient de ruissellement:"_s, "runoff_coeff_input", u"0.8"_s);
+    rainfall_depth_input =
+        page.add_field(u"Hauteur de pluie (mm):"_s, "rainfall_depth_input", u"50"_s);
+    page.add_button(u"Calculer Volume"_s, this, &StormwaterManagementTab::calculate_retention_volume);
+    retention_result = page.add_result_label("retention_result", u"Volume de rétention: -"_s);
+    return page.page();
+}
+
+QWidget* StormwaterManagementTab::create_peak_flow_tab()
+{
+    PageBuilder page(u"Calcul de Débit de Pointe"_s);
+    peak_area_input = page.add_field(u"Surface imperméable (m²):"_s, "peak_area_input", u"5000"_s);
+    peak_coeff_input =
+        page.add_field(u"Coefficient de ruissellement:"_s, "peak_coeff_input", u"0.6"_s);
+    peak_intensity_input =
+        page.add_field(u"Intensité de pluie (mm/h):"_s, "peak_intensity_input", u"120"_s);
+    page.add_button(u"Calculer Débit de Pointe"_s, this, &StormwaterManagementTab::calculate_peak_flow);
+    peak_result = page.add_result_label("peak_result", u"Débit de pointe: -"_s);
+    return page.page();
+}
+
+// The only page without a form: the chart first, its button below.
+QWidget* StormwaterManagementTab::create_idf_tab()
+{
+    PageBuilder page;
+    idf_canvas = page.add_chart("idf_canvas");
+    page.add_button(u"Générer Courbe IDF"_s, this, &StormwaterManagementTab::generate_idf_curve);
+    return page.page();
+}
+
+void StormwaterManagementTab::calculate_rainfall_intensity()
+{
+    show_result(rainfall_result, [this] {
+        const double duration = read_number(duration_input);
+        const double return_period = read_number(return_period_input);
+        const char* method =
+            method_combo->currentText() == u"Méthode Rationnelle"_s ? "rational" : "montana";
+        const double intensity = calc::rainfall_intensity(duration, return_period, method);
+        return value_text(u"Intensité de pluie: "_s, intensity, 1, u" mm/h"_s);
+    });
+}
+
+void StormwaterManagementTab::calculate_retention_volume()
+{
+    show_result(retention_result, [this] {
+        const double area = read_number(basin_area_input);
+        const double coefficient = read_number(runoff_coeff_input);
+        const double depth = read_number(rainfall_depth_input) / 1000.0; // mm → m
+        // The full runoff volume: no retention efficiency on this page.
+        const double volume = area * coefficient * depth;
+        return value_text(u"Volume de rétention: "_s, volume, 1, u" m³"_s);
+    });
+}
+
+void StormwaterManagementTab::calculate_peak_flow()
+{
+    show_result(peak_result, [this] {
+        const double area = read_number(peak_area_input);
+        const double coefficient = read_number(peak_coeff_input);
+        const double intensity = read_number(peak_intensity_input) / 1000.0 / 3600.0; // mm/h → m/s
+        const double flow = calc::peak_flow_rational(area, coefficient, intensity);
+        return value_text(u"Débit de pointe: "_s, flow, 2, u" m³/s"_s);
+    });
+}
+
+void StormwaterManagementTab::generate_idf_curve()
+{
+    // Reference curves for return periods of 10 and 100 years.
+    static const QList<qreal> durations{5, 10, 15, 30, 60, 120};
+    static const QList<qreal> t10{150, 120, 100, 80, 60, 40};
+    static const QList<qreal> t100{200, 160, 130, 100, 75, 50};
+    auto points = [](const QList<qreal>& intensities) {
+        QList<QPointF> result;
+        for (qsizetype i = 0; i < durations.size(); ++i)
+            result.append({durations[i], intensities[i]});
+        return result;
+    };
+    idf_canvas->draw_lines({u"Courbes Intensité-Durée-Fréquence"_s, u"Durée (min)"_s,
+                            u"Intensité (mm/h)"_s, true, true},
+                           {{u"T=10 ans"_s, points(t10), QColor(0, 0, 255)},
+                            {u"T=100 ans"_s, points(t100), QColor(255, 0, 0)}});
+}
+
+} // namespace velmora::gui
