@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "gui/network_sizing.h"
+#include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
 #include <QPainter>
@@ -49,6 +50,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
 
     tabs->addTab(new gui::NetworkSizingTab, u"Dimensionnement de Réseaux"_s);
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
+    tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
 }
 
 } // namespace velmora

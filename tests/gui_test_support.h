@@ -83,6 +83,19 @@ inline QString result_text(QWidget* root, const QString& name)
     qFatal("no result %s", qPrintable(name));
 }
 
+// Makes any Qt warning fail the running test: Qt Charts warns about every
+// non-finite value it is handed, and the program prints nothing in normal use.
+inline void fail_on_qt_warnings()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        // The offscreen platform notes what it cannot do; that is not ours.
+        if (message.contains(QLatin1String("propagateSizeHints")))
+            return;
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            QFAIL(qPrintable("Qt printed: " + message));
+    });
+}
+
 inline const QString kError = QStringLiteral("Erreur: valeurs numériques requises");
 
 } // namespace velmora::test

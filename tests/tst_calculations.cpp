@@ -1,5 +1,6 @@
 #include "calculations/checked_math.h"
 #include "calculations/network_calculations.h"
+#include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
 
 #include <QTest>
@@ -45,6 +46,11 @@ private slots:
     void rainfall_intensity_faults();
     void idf_series();
     void retention_and_peak_flow();
+
+    void manometric_head_and_reservoir();
+    void pump_power_values();
+    void pump_selection_by_type_data();
+    void pump_selection_by_type();
 };
 
 void TestCalculations::checked_arithmetic_faults_data()
@@ -292,6 +298,50 @@ void TestCalculations::retention_and_peak_flow()
     QCOMPARE(round_to(peak_flow_rational(5000, 0.6, 120.0 / 1000 / 3600), 2), 0.10);
     QCOMPARE(peak_flow_rational(2, 3, 5), 30.0);
     QCOMPARE(peak_flow_rational(1e200, 1e200, 1), kInf); // overflow is infinity, not a fault
+}
+
+void TestCalculations::manometric_head_and_reservoir()
+{
+    QCOMPARE(total_manometric_head(3, 1, 0.25), 4.25);
+    QCOMPARE(total_manometric_head(20, 5, 0.5), 25.5);
+    QCOMPARE(reservoir_volume(10, 2, 5), 25.0);
+    QCOMPARE(reservoir_volume(2000, 1.5, 500), 3500.0);
+    QVERIFY(std::isnan(total_manometric_head(kInf, -kInf, 0)));
+}
+
+void TestCalculations::pump_power_values()
+{
+    QCOMPARE(round_to(pump_power(50.0 / 3600, 25, 0.75), 1), 4.5);
+    QCOMPARE(round_to(pump_power(0.01, 10, 0.5), 2), 1.96);
+    // (((ρ · g) · Q) · H) / η / 1000, with explicit density and gravity.
+    QCOMPARE(pump_power(2, 3, 0.5, 1025, 9.80665), 1025 * 9.80665 * 2 * 3 / 0.5 / 1000);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, pump_power(0.01, 10, 0));
+    QCOMPARE(pump_power(1e308, 1e308, 0.5), kInf); // overflow is infinity, not a fault
+}
+
+void TestCalculations::pump_selection_by_type_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("efficiency");
+    QTest::addColumn<double>("power");
+    QTest::newRow("Volute") << "Volute" << 0.8 << 1.23;
+    QTest::newRow("Centrifuge") << "Centrifuge" << 0.75 << 1.31;
+    QTest::newRow("Multistage") << "Multistage" << 0.7 << 1.40;
+    QTest::newRow("any other text") << "volute" << 0.7 << 1.40;
+}
+
+void TestCalculations::pump_selection_by_type()
+{
+    QFETCH(QString, type);
+    QFETCH(double, efficiency);
+    QFETCH(double, power);
+    const PumpSelection selection = pump_selection(36, 10, type.toStdString());
+    QCOMPARE(QString::fromStdString(selection.type), type);
+    QCOMPARE(selection.efficiency, efficiency);
+    QCOMPARE(round_to(selection.power, 2), power);
+    QCOMPARE(selection.power, pump_power(36.0 / 3600, 10, efficiency));
+    QCOMPARE(selection.flow, 36.0);
+    QCOMPARE(selection.head, 10.0);
 }
 
 QTEST_APPLESS_MAIN(TestCalculations)

@@ -52,7 +52,8 @@ void TestMainWindow::opens_on_first_tab_and_page()
 void TestMainWindow::domain_tabs_in_order()
 {
     Velmora window;
-    const QStringList titles{"Dimensionnement de Réseaux", "Gestion des Eaux Pluviales"};
+    const QStringList titles{"Dimensionnement de Réseaux", "Gestion des Eaux Pluviales",
+                             "Stations de Pompage"};
     QCOMPARE(window.tabs->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(window.tabs->tabText(i), titles[i]);

@@ -58,7 +58,9 @@ std::optional<AxisRange> axis_range(double lo, double hi)
     double span = hi - lo;
     if (!std::isfinite(span))
         return std::nullopt;
-    if (span <= magnitude * 1e-12) {
+    // Qt Charts ignores range changes it deems fuzzily equal (relative 1e-12, or
+    // absolute 1e-12 next to zero), so such spans count as coinciding values.
+    if (span <= std::max(magnitude * 1e-12, 1e-10)) {
         // Coinciding values: open a window around them.
         const double centre = lo / 2 + hi / 2;
         const double pad = std::max(std::abs(centre) * 0.1, 1.0);

@@ -1,0 +1,288 @@
+#include "gui/chart_panel.h"
+#include "gui/pumping_stations.h"
+#include "gui_test_support.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QLayout>
+#include <QGroupBox>
+#include <QLegend>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QValueAxis>
+
+#include <cmath>
+#include <memory>
+
+using namespace velmora::test;
+using velmora::gui::PumpingStationsTab;
+
+namespace {
+const QString kHmtButton = QStringLiteral("Calculer HMT");
+const QString kSelectButton = QStringLiteral("Sélectionner Pompe");
+const QString kReservoirButton = QStringLiteral("Calculer Volume Réservoir");
+const QString kPowerButton = QStringLiteral("Calculer Puissance");
+
+// Every point the chart holds is finite and inside its axes' ranges.
+void verify_chart_sane(QChart* chart)
+{
+    for (QAbstractSeries* series : chart->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        QVERIFY(xy);
+        const auto axes = series->attachedAxes();
+        QCOMPARE(axes.size(), 2);
+        auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+        auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        QVERIFY(std::isfinite(x_axis->max() - x_axis->min()) && x_axis->min() < x_axis->max());
+        QVERIFY(std::isfinite(y_axis->max() - y_axis->min()) && y_axis->min() < y_axis->max());
+        for (const QPointF& p : xy->points()) {
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+            QVERIFY(x_axis->min() <= p.x() && p.x() <= x_axis->max());
+            QVERIFY(y_axis->min() <= p.y() && p.y() <= y_axis->max());
+        }
+    }
+}
+} // namespace
+
+class TestPumpingStations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fail_on_qt_warnings(); }
+    void init() { tab = std::make_unique<PumpingStationsTab>(); }
+    void cleanup() { tab.reset(); }
+
+    void layout();
+    void initial_form();
+    void pages_data();
+    void pages();
+    void pump_curve();
+    void every_type_draws_the_same_curve();
+    void failure_keeps_the_chart();
+    void undrawable_design_points_data();
+    void undrawable_design_points();
+
+private:
+    std::unique_ptr<PumpingStationsTab> tab;
+};
+
+void TestPumpingStations::layout()
+{
+    QTabWidget* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    const QStringList titles{"Calcul HMT", "Sélection de Pompes", "Dimensionnement Réservoirs",
+                             "Calcul de Puissance"};
+    const QStringList groups{"Paramètres HMT", "Sélection de Pompe", "Dimensionnement Réservoir",
+                             "Calcul de Puissance"};
+    QCOMPARE(sub_tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(sub_tabs->tabText(i), titles[i]);
+        QCOMPARE(sub_tabs->widget(i)->findChild<QGroupBox*>()->title(), groups[i]);
+    }
+    // The chart sits below the result label on the selection page.
+    QLayout* box = sub_tabs->widget(1)->layout();
+    QCOMPARE(box->itemAt(2)->widget(), tab->findChild<QLabel*>("pump_result"));
+    QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("pump_canvas"));
+}
+
+void TestPumpingStations::initial_form()
+{
+    const QList<std::pair<const char*, const char*>> defaults{
+        {"static_head_input", "20"},  {"friction_loss_input", "5"},     {"velocity_head_input", "0.5"},
+        {"required_flow_input", "100"}, {"required_head_input", "30"},  {"daily_consumption_input", "2000"},
+        {"peak_factor_input", "1.5"}, {"fire_reserve_input", "500"},   {"power_flow_input", "50"},
+        {"power_head_input", "25"},   {"efficiency_input", "0.75"},
+    };
+    for (const auto& [name, text] : defaults)
+        QCOMPARE(field(tab.get(), name)->text(), QString(text));
+    auto* combo = tab->findChild<QComboBox*>("pump_type_combo");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Centrifuge"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("Volute"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("Multistage"));
+    QCOMPARE(result_text(tab.get(), "hmt_result"), QStringLiteral("HMT: -"));
+    QCOMPARE(result_text(tab.get(), "pump_result"), QStringLiteral("Pompe recommandée: -"));
+    QCOMPARE(result_text(tab.get(), "reservoir_result"), QStringLiteral("Volume du réservoir: -"));
+    QCOMPARE(result_text(tab.get(), "power_result"), QStringLiteral("Puissance requise: -"));
+    QVERIFY(tab->pump_canvas->chart()->series().isEmpty());
+}
+
+void TestPumpingStations::pages_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("button_text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char* tag, const QString& fields, const QString& button_text,
+                  const char* result, const QString& expected) {
+        QTest::newRow(tag) << fields << "Centrifuge" << button_text << result << expected;
+    };
+    auto select = [](const char* tag, const QString& fields, const QString& type,
+                     const QString& expected) {
+        QTest::newRow(tag) << fields << type << kSelectButton << "pump_result" << expected;
+    };
+
+    row("hmt, initial values", "", kHmtButton, "hmt_result", "HMT: 25.50 m");
+    row("hmt, 3 + 1 + 0.25",
+        "static_head_input=3;friction_loss_input=1;velocity_head_input=0.25", kHmtButton,
+        "hmt_result", "HMT: 4.25 m");
+    row("hmt, 3 + 1 + 0.5", "static_head_input=3;friction_loss_input=1;velocity_head_input=0.5",
+        kHmtButton, "hmt_result", "HMT: 4.50 m");
+    row("hmt, inf - inf", "static_head_input=inf;friction_loss_input=-inf", kHmtButton,
+        "hmt_result", "HMT: nan m");
+    row("hmt, unreadable", "velocity_head_input=0.5 m", kHmtButton, "hmt_result", kError);
+
+    row("reservoir, initial values", "", kReservoirButton, "reservoir_result",
+        "Volume du réservoir: 3500.0 m³");
+    row("reservoir, 10 · 2 + 5",
+        "daily_consumption_input=10;peak_factor_input=2;fire_reserve_input=5", kReservoirButton,
+        "reservoir_result", "Volume du réservoir: 25.0 m³");
+    row("reservoir, unreadable", "peak_factor_input=1,5", kReservoirButton, "reservoir_result",
+        kError);
+
+    row("power, initial values", "", kPowerButton, "power_result", "Puissance requise: 4.5 kW");
+    row("power, negative flow", "power_flow_input=-50", kPowerButton, "power_result",
+        "Puissance requise: -4.5 kW");
+    row("power, zero efficiency", "efficiency_input=0", kPowerButton, "power_result", kError);
+    row("power, negative zero efficiency", "efficiency_input=-0", kPowerButton, "power_result",
+        kError);
+    row("power, efficiency as a percentage", "efficiency_input=75%", kPowerButton, "power_result",
+        kError);
+    row("power, overflow is inf", "power_flow_input=1e308;power_head_input=1e308", kPowerButton,
+        "power_result", "Puissance requise: inf kW");
+
+    const QString recommended = QStringLiteral("Pompe recommandée: %1%2 m³/h à %3 m");
+    select("selection, initial values", "", "Centrifuge",
+           recommended.arg("Pompe centrifuge ", "100", "30"));
+    select("selection, volute", "", "Volute", recommended.arg("Pompe volute ", "100", "30"));
+    select("selection, multistage", "", "Multistage",
+           recommended.arg("Pompe multistage ", "100", "30"));
+    select("selection, 2.5 ties to 2", "required_flow_input=2.5", "Centrifuge",
+           recommended.arg("Pompe centrifuge ", "2", "30"));
+    select("selection, 3.5 ties to 4", "required_flow_input=3.5", "Centrifuge",
+           recommended.arg("Pompe centrifuge ", "4", "30"));
+    select("selection, infinite flow", "required_flow_input=1e400", "Centrifuge",
+           recommended.arg("Pompe centrifuge ", "inf", "30"));
+    select("selection, nan head", "required_head_input=NaN", "Volute",
+           recommended.arg("Pompe volute ", "100", "nan"));
+    select("selection, unreadable head", "required_head_input=30m", "Centrifuge", kError);
+}
+
+void TestPumpingStations::pages()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, type);
+    QFETCH(QString, button_text);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    fill(tab.get(), fields);
+    choose(tab.get(), "pump_type_combo", type);
+    press(tab.get(), button_text);
+    QCOMPARE(result_text(tab.get(), result), expected);
+}
+
+void TestPumpingStations::pump_curve()
+{
+    press(tab.get(), kSelectButton);
+    QChart* chart = tab->pump_canvas->chart();
+    QCOMPARE(chart->title(), QStringLiteral("Courbe Caractéristique de la Pompe"));
+    QCOMPARE(chart->series().size(), 2);
+    QVERIFY(chart->legend()->isVisible());
+
+    auto* curve = qobject_cast<QLineSeries*>(chart->series().at(0));
+    QVERIFY(curve);
+    QCOMPARE(curve->name(), QStringLiteral("Courbe H-Q"));
+    QCOMPARE(curve->pen().color(), QColor(0, 0, 255));
+    QCOMPARE(curve->pen().widthF(), 2.0);
+    QCOMPARE(curve->pen().style(), Qt::SolidLine);
+    QVERIFY(!curve->pointsVisible());
+    QCOMPARE(curve->points(),
+             QList<QPointF>({{50, 39}, {75, 33}, {100, 30}, {125, 24}, {150, 18}}));
+
+    auto* design = qobject_cast<QScatterSeries*>(chart->series().at(1));
+    QVERIFY(design);
+    QCOMPARE(design->name(), QStringLiteral("Point de fonctionnement"));
+    QCOMPARE(design->points(), QList<QPointF>({{100, 30}}));
+    QCOMPARE(design->color(), QColor(255, 0, 0));
+    QCOMPARE(design->markerShape(), QScatterSeries::MarkerShapeCircle);
+    QCOMPARE(design->markerSize(), 8.0);
+
+    auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    QCOMPARE(x_axis->titleText(), QStringLiteral("Débit (m³/h)"));
+    QCOMPARE(y_axis->titleText(), QStringLiteral("Hauteur (m)"));
+    QVERIFY(x_axis->isGridLineVisible() && y_axis->isGridLineVisible());
+    verify_chart_sane(chart);
+}
+
+void TestPumpingStations::every_type_draws_the_same_curve()
+{
+    QList<QList<QPointF>> curves;
+    for (const char* type : {"Centrifuge", "Volute", "Multistage"}) {
+        choose(tab.get(), "pump_type_combo", type);
+        press(tab.get(), kSelectButton);
+        curves << qobject_cast<QXYSeries*>(tab->pump_canvas->chart()->series().at(0))->points();
+    }
+    QCOMPARE(curves[1], curves[0]);
+    QCOMPARE(curves[2], curves[0]);
+}
+
+void TestPumpingStations::failure_keeps_the_chart()
+{
+    press(tab.get(), kSelectButton);
+    QChart* chart = tab->pump_canvas->chart();
+    QAbstractSeries* before = chart->series().at(0);
+    type_into(tab.get(), "required_flow_input", "200");
+    type_into(tab.get(), "required_head_input", "abc");
+    press(tab.get(), kSelectButton);
+    QCOMPARE(result_text(tab.get(), "pump_result"), kError);
+    QCOMPARE(chart->series().size(), 2);
+    QCOMPARE(chart->series().at(0), before);
+    QCOMPARE(qobject_cast<QXYSeries*>(before)->at(2), QPointF(100, 30));
+    // Fixed input draws again and replaces the error.
+    type_into(tab.get(), "required_head_input", "40");
+    press(tab.get(), kSelectButton);
+    QCOMPARE(qobject_cast<QXYSeries*>(chart->series().at(1))->at(0), QPointF(200, 40));
+}
+
+void TestPumpingStations::undrawable_design_points_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<int>("series"); // series left on the chart
+    QTest::newRow("all points coincide at zero") << "0" << "0" << 2;
+    QTest::newRow("negative flow") << "-100" << "30" << 2;
+    QTest::newRow("infinite flow") << "inf" << "30" << 0;
+    QTest::newRow("nan head") << "100" << "nan" << 0;
+    QTest::newRow("both infinite") << "-inf" << "inf" << 0;
+    QTest::newRow("huge but drawable") << "1e308" << "1e308" << 2;
+    QTest::newRow("curve points overflow") << "1.5e308" << "30" << 2;
+    QTest::newRow("axis span overflows") << "1.7e308" << "-1.7e308" << 0;
+    QTest::newRow("subnormal") << "5e-324" << "5e-324" << 2;
+    QTest::newRow("beyond padding precision") << "1e17" << "1e17" << 2;
+}
+
+// Values a chart cannot show leave out their points or the whole figure, without
+// a word on the console; a hang here ends in the test's timeout.
+void TestPumpingStations::undrawable_design_points()
+{
+    QFETCH(QString, flow);
+    QFETCH(QString, head);
+    QFETCH(int, series);
+    tab->show();
+    tab->sub_tabs->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+    type_into(tab.get(), "required_flow_input", flow);
+    type_into(tab.get(), "required_head_input", head);
+    press(tab.get(), kSelectButton);
+    QVERIFY(!tab->pump_canvas->grab().isNull()); // paint: where Qt lays out the ticks
+    QVERIFY(result_text(tab.get(), "pump_result").startsWith("Pompe recommandée: Pompe centrifuge "));
+    QChart* chart = tab->pump_canvas->chart();
+    QCOMPARE(chart->title(), QStringLiteral("Courbe Caractéristique de la Pompe"));
+    QCOMPARE(chart->series().size(), series);
+    verify_chart_sane(chart);
+}
+
+QTEST_MAIN(TestPumpingStations)
+#include "tst_pumping_stations.moc"
