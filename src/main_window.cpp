@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "gui/environmental_tools.h"
 #include "gui/network_sizing.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
@@ -51,6 +52,7 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::NetworkSizingTab, u"Dimensionnement de Réseaux"_s);
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
+    tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
 }
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "calculations/checked_math.h"
+#include "calculations/environmental_calculations.h"
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
@@ -51,6 +52,11 @@ private slots:
     void pump_power_values();
     void pump_selection_by_type_data();
     void pump_selection_by_type();
+
+    void pollutant_loads();
+    void treatment_sizing_data();
+    void treatment_sizing();
+    void water_balance_values();
 };
 
 void TestCalculations::checked_arithmetic_faults_data()
@@ -342,6 +348,62 @@ void TestCalculations::pump_selection_by_type()
     QCOMPARE(selection.power, pump_power(36.0 / 3600, 10, efficiency));
     QCOMPARE(selection.flow, 36.0);
     QCOMPARE(selection.head, 10.0);
+}
+
+void TestCalculations::pollutant_loads()
+{
+    const NamedValues loads = pollutant_load(
+        100, {{"BOD", 200}, {"COD", 400}, {"TSS", 150}, {"Nitrogen", 30}, {"Phosphorus", 5}});
+    const NamedValues expected{
+        {"BOD", 20.0}, {"COD", 40.0}, {"TSS", 15.0}, {"Nitrogen", 3.0}, {"Phosphorus", 0.5}};
+    QCOMPARE(loads.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(loads[i].first, expected[i].first);
+        QCOMPARE(loads[i].second, expected[i].second);
+    }
+    QVERIFY(pollutant_load(100, {}).empty());
+    // Names are carried through in the given order, whatever they are.
+    const NamedValues reversed = pollutant_load(2, {{"z", 500}, {"a", 1}});
+    QCOMPARE(reversed[0].first, std::string("z"));
+    QCOMPARE(reversed[0].second, 1.0);
+    QCOMPARE(reversed[1].second, 0.002);
+}
+
+void TestCalculations::treatment_sizing_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("capacity");
+    QTest::addColumn<double>("reactor");
+    QTest::addColumn<double>("filter");
+    QTest::newRow("activated sludge") << "Boues activées" << 15.0 << 3.0 << 1.5;
+    QTest::newRow("trickling filters") << "Filtres biologiques" << 12.0 << 0.0 << 30.0;
+    QTest::newRow("lagoons") << "Lagoons" << 18.0 << 180.0 << 0.0;
+    QTest::newRow("unaccented text is another type") << "Boues activees" << 18.0 << 180.0 << 0.0;
+}
+
+void TestCalculations::treatment_sizing()
+{
+    QFETCH(QString, type);
+    QFETCH(double, capacity);
+    QFETCH(double, reactor);
+    QFETCH(double, filter);
+    const TreatmentSizing sizing = treatment_plant_sizing(100, 60, type.toStdString());
+    QCOMPARE(sizing.capacity, capacity); // exact in double precision
+    QCOMPARE(sizing.reactor_volume, reactor);
+    QCOMPARE(sizing.filter_area, filter);
+}
+
+void TestCalculations::water_balance_values()
+{
+    const WaterBalance balance = water_balance(100, 80, 5, 2);
+    QCOMPARE(balance.inflow, 100.0);
+    QCOMPARE(balance.outflows, 87.0);
+    QCOMPARE(balance.net_balance, 13.0);
+    QCOMPARE(water_balance(10, 8, 3, 1).net_balance, -2.0);
+    // 0.1 + 0.1 + 0.1 is just above 0.3 in double precision.
+    const double net = water_balance(0.3, 0.1, 0.1, 0.1).net_balance;
+    QVERIFY(net < 0 && net > -1e-15);
+    QVERIFY(std::isnan(water_balance(kInf, kInf, 0, 0).net_balance));
 }
 
 QTEST_APPLESS_MAIN(TestCalculations)

@@ -53,7 +53,7 @@ void TestMainWindow::domain_tabs_in_order()
 {
     Velmora window;
     const QStringList titles{"Dimensionnement de Réseaux", "Gestion des Eaux Pluviales",
-                             "Stations de Pompage"};
+                             "Stations de Pompage", "Outils Environnementaux"};
     QCOMPARE(window.tabs->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(window.tabs->tabText(i), titles[i]);

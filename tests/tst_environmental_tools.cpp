@@ -1,0 +1,282 @@
+#include "gui/chart_panel.h"
+#include "gui/environmental_tools.h"
+#include "gui_test_support.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLegend>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QValueAxis>
+
+#include <memory>
+
+using namespace velmora::test;
+using velmora::gui::EnvironmentalToolsTab;
+
+namespace {
+const QString kPollutantButton = QStringLiteral("Calculer Charges Polluantes");
+const QString kTreatmentButton = QStringLiteral("Dimensionner Station");
+const QString kBalanceButton = QStringLiteral("Calculer Bilan");
+const QStringList kCategories{"Apports", "Consommation", "Evaporation", "Fuites"};
+
+QStackedBarSeries* bars(EnvironmentalToolsTab* tab)
+{
+    const auto series = tab->balance_canvas->chart()->series();
+    return series.isEmpty() ? nullptr : qobject_cast<QStackedBarSeries*>(series.first());
+}
+
+// Height of each category's bar: its own set's value there (the others hold 0).
+QList<qreal> bar_heights(QStackedBarSeries* series)
+{
+    QList<qreal> heights;
+    for (int i = 0; i < series->count(); ++i)
+        heights << series->barSets().at(i)->at(i);
+    return heights;
+}
+} // namespace
+
+class TestEnvironmentalTools : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fail_on_qt_warnings(); }
+    void init() { tab = std::make_unique<EnvironmentalToolsTab>(); }
+    void cleanup() { tab.reset(); }
+
+    void layout();
+    void initial_form();
+    void pollutant_loads();
+    void error_replaces_the_whole_text();
+    void treatment_plant_data();
+    void treatment_plant();
+    void balance_data();
+    void balance();
+    void balance_chart();
+    void failure_keeps_the_chart();
+    void undrawable_bars_data();
+    void undrawable_bars();
+
+private:
+    std::unique_ptr<EnvironmentalToolsTab> tab;
+};
+
+void TestEnvironmentalTools::layout()
+{
+    QTabWidget* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    const QStringList titles{"Charge Polluante", "Stations d'Épuration", "Bilan Hydrique"};
+    const QStringList groups{"Calcul de Charge Polluante", "Dimensionnement Station d'Épuration",
+                             "Bilan Hydrique"};
+    QCOMPARE(sub_tabs->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(sub_tabs->tabText(i), titles[i]);
+        QCOMPARE(sub_tabs->widget(i)->findChild<QGroupBox*>()->title(), groups[i]);
+    }
+    for (const char* name : {"pollutant_result", "treatment_result"}) {
+        auto* text = tab->findChild<QTextEdit*>(name);
+        QVERIFY(text);
+        QCOMPARE(text->maximumHeight(), 150);
+        QVERIFY(!text->isReadOnly());
+        QVERIFY(text->toPlainText().isEmpty());
+    }
+    QLayout* box = sub_tabs->widget(2)->layout();
+    QCOMPARE(box->itemAt(2)->widget(), tab->findChild<QLabel*>("balance_result"));
+    QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("balance_canvas"));
+}
+
+void TestEnvironmentalTools::initial_form()
+{
+    const QList<std::pair<const char*, const char*>> defaults{
+        {"flow_rate_input", "100"}, {"bod_input", "200"},        {"cod_input", "400"},
+        {"tss_input", "150"},       {"nitrogen_input", "30"},    {"phosphorus_input", "5"},
+        {"pop_equiv_input", "10000"}, {"bod_load_input", "60"},  {"inflow_input", "1000"},
+        {"consumption_input", "800"}, {"evaporation_input", "50"}, {"leakage_input", "20"},
+    };
+    for (const auto& [name, text] : defaults)
+        QCOMPARE(field(tab.get(), name)->text(), QString(text));
+    auto* combo = tab->findChild<QComboBox*>("treatment_type_combo");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Boues activées"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("Filtres biologiques"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("Lagoons"));
+    QCOMPARE(result_text(tab.get(), "balance_result"), QStringLiteral("Bilan hydrique: -"));
+    QVERIFY(tab->balance_canvas->chart()->series().isEmpty());
+}
+
+void TestEnvironmentalTools::pollutant_loads()
+{
+    press(tab.get(), kPollutantButton);
+    QCOMPARE(result_text(tab.get(), "pollutant_result"),
+             QStringLiteral("Charges polluantes journalières:\n"
+                            "BOD: 20.0 kg/jour\n"
+                            "COD: 40.0 kg/jour\n"
+                            "TSS: 15.0 kg/jour\n"
+                            "Nitrogen: 3.0 kg/jour\n"
+                            "Phosphorus: 0.5 kg/jour\n"));
+    // A second calculation replaces the whole text rather than adding to it.
+    type_into(tab.get(), "flow_rate_input", "1e400");
+    type_into(tab.get(), "phosphorus_input", "-nan");
+    press(tab.get(), kPollutantButton);
+    QCOMPARE(result_text(tab.get(), "pollutant_result"),
+             QStringLiteral("Charges polluantes journalières:\n"
+                            "BOD: inf kg/jour\n"
+                            "COD: inf kg/jour\n"
+                            "TSS: inf kg/jour\n"
+                            "Nitrogen: inf kg/jour\n"
+                            "Phosphorus: nan kg/jour\n"));
+}
+
+void TestEnvironmentalTools::error_replaces_the_whole_text()
+{
+    press(tab.get(), kPollutantButton);
+    type_into(tab.get(), "tss_input", "150 mg/L");
+    press(tab.get(), kPollutantButton);
+    QCOMPARE(result_text(tab.get(), "pollutant_result"), kError);
+
+    press(tab.get(), kTreatmentButton);
+    type_into(tab.get(), "bod_load_input", "");
+    press(tab.get(), kTreatmentButton);
+    QCOMPARE(result_text(tab.get(), "treatment_result"), kError);
+}
+
+void TestEnvironmentalTools::treatment_plant_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("expected");
+    const QString text = QStringLiteral("Dimensionnement station d'épuration (%1):\n"
+                                        "Capacité: %2 m³/jour\nVolume réacteur: %3 m³\n"
+                                        "Surface filtres: %4 m²\n");
+    const QString small = QStringLiteral("pop_equiv_input=100;bod_load_input=60");
+    QTest::newRow("activated sludge, 1.5 shows as 2")
+        << small << "Boues activées" << text.arg("Boues activées", "15", "3", "2");
+    QTest::newRow("trickling filters")
+        << small << "Filtres biologiques" << text.arg("Filtres biologiques", "12", "0", "30");
+    QTest::newRow("lagoons") << small << "Lagoons" << text.arg("Lagoons", "18", "180", "0");
+    QTest::newRow("initial values")
+        << "" << "Boues activées" << text.arg("Boues activées", "1500", "300", "150");
+    QTest::newRow("negative zero") << "pop_equiv_input=-0" << "Lagoons"
+                                   << text.arg("Lagoons", "-0", "-0", "0");
+}
+
+void TestEnvironmentalTools::treatment_plant()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, type);
+    QFETCH(QString, expected);
+    fill(tab.get(), fields);
+    choose(tab.get(), "treatment_type_combo", type);
+    press(tab.get(), kTreatmentButton);
+    QCOMPARE(result_text(tab.get(), "treatment_result"), expected);
+}
+
+void TestEnvironmentalTools::balance_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("expected");
+    const QString text = QStringLiteral("Bilan hydrique: %1 m³/jour");
+    QTest::newRow("initial values") << "" << text.arg("130.0");
+    QTest::newRow("100, 80, 5, 2")
+        << "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=2"
+        << text.arg("13.0");
+    QTest::newRow("0.3 - 3 × 0.1 is just below zero")
+        << "inflow_input=0.3;consumption_input=0.1;evaporation_input=0.1;leakage_input=0.1"
+        << text.arg("-0.0");
+    QTest::newRow("outflows exceed inflow")
+        << "inflow_input=10;consumption_input=8;evaporation_input=3;leakage_input=1"
+        << text.arg("-2.0");
+    QTest::newRow("inf - inf") << "inflow_input=inf;consumption_input=inf" << text.arg("nan");
+    QTest::newRow("unreadable leakage") << "leakage_input=20,5" << kError;
+}
+
+void TestEnvironmentalTools::balance()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, expected);
+    fill(tab.get(), fields);
+    press(tab.get(), kBalanceButton);
+    QCOMPARE(result_text(tab.get(), "balance_result"), expected);
+}
+
+void TestEnvironmentalTools::balance_chart()
+{
+    fill(tab.get(), "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=-2");
+    press(tab.get(), kBalanceButton);
+    QChart* chart = tab->balance_canvas->chart();
+    QCOMPARE(chart->title(), QStringLiteral("Bilan Hydrique"));
+    QVERIFY(!chart->legend()->isVisible());
+    QStackedBarSeries* series = bars(tab.get());
+    QVERIFY(series);
+    QCOMPARE(chart->series().size(), 1); // the net balance is not drawn
+    QCOMPARE(bar_heights(series), QList<qreal>({100, 80, 5, -2}));
+    const QList<QColor> colours{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0),
+                                QColor(255, 165, 0)};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(series->barSets().at(i)->color(), colours[i]);
+
+    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    QCOMPARE(x_axis->categories(), kCategories);
+    QVERIFY(x_axis->titleText().isEmpty());
+    QCOMPARE(y_axis->titleText(), QStringLiteral("Volume (m³/jour)"));
+    QVERIFY(!x_axis->isGridLineVisible() && !y_axis->isGridLineVisible());
+    QVERIFY(y_axis->min() <= -2 && y_axis->max() >= 100);
+
+    // Redrawing leaves one series, two axes and still no legend.
+    press(tab.get(), kBalanceButton);
+    QCOMPARE(chart->series().size(), 1);
+    QCOMPARE(chart->axes().size(), 2);
+}
+
+void TestEnvironmentalTools::failure_keeps_the_chart()
+{
+    press(tab.get(), kBalanceButton);
+    QStackedBarSeries* before = bars(tab.get());
+    type_into(tab.get(), "inflow_input", "2000");
+    type_into(tab.get(), "evaporation_input", "x");
+    press(tab.get(), kBalanceButton);
+    QCOMPARE(result_text(tab.get(), "balance_result"), kError);
+    QCOMPARE(bars(tab.get()), before);
+    QCOMPARE(bar_heights(before), QList<qreal>({1000, 800, 50, 20}));
+}
+
+void TestEnvironmentalTools::undrawable_bars_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QList<qreal>>("heights"); // empty: no bars at all
+    QTest::newRow("infinite inflow") << "inflow_input=inf" << QList<qreal>({0, 800, 50, 20});
+    QTest::newRow("nan leakage") << "leakage_input=nan" << QList<qreal>({1000, 800, 50, 0});
+    QTest::newRow("all zero") << "inflow_input=0;consumption_input=0;evaporation_input=0;leakage_input=0"
+                              << QList<qreal>({0, 0, 0, 0});
+    QTest::newRow("huge but drawable") << "inflow_input=1e308" << QList<qreal>({1e308, 800, 50, 20});
+    QTest::newRow("span overflows") << "inflow_input=1e308;consumption_input=-1e308"
+                                    << QList<qreal>();
+}
+
+// Values a chart cannot draw are left out, their categories keep their place.
+void TestEnvironmentalTools::undrawable_bars()
+{
+    QFETCH(QString, fields);
+    QFETCH(QList<qreal>, heights);
+    tab->show();
+    tab->sub_tabs->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+    fill(tab.get(), fields);
+    press(tab.get(), kBalanceButton);
+    QVERIFY(!tab->balance_canvas->grab().isNull());
+    QChart* chart = tab->balance_canvas->chart();
+    QCOMPARE(chart->title(), QStringLiteral("Bilan Hydrique"));
+    if (heights.isEmpty()) {
+        QVERIFY(chart->series().isEmpty());
+        return;
+    }
+    QCOMPARE(bar_heights(bars(tab.get())), heights);
+    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    QCOMPARE(x_axis->categories(), kCategories);
+}
+
+QTEST_MAIN(TestEnvironmentalTools)
+#include "tst_environmental_tools.moc"
