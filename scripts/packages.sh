@@ -24,5 +24,6 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev)
-# Xvfb, xdotool and Xlib for the real-window test; locales-all for the French-desktop tests.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev locales-all)
+# Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test; locales-all for the
+# French-desktop tests.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all)

@@ -41,6 +41,8 @@ private slots:
 
     void axis_range_data();
     void axis_range();
+    void readable_ticks_data();
+    void readable_ticks();
     void no_range_without_finite_extent_data();
     void no_range_without_finite_extent();
 
@@ -69,19 +71,60 @@ void TestChartPanel::axis_range_data()
     QTest::newRow("subnormal to normal") << 0.0 << 5e-324;
 }
 
-// A range always holds its values, is finite and non-empty, and has a sane number
-// of ticks: Qt Charts lays out exactly that many, so nothing can loop.
+// A range always holds its values, is finite and non-empty, and its ticks are
+// few and really advance: Qt Charts steps from the anchor by the interval until
+// it passes the maximum, so nothing here may let that loop run long.
 void TestChartPanel::axis_range()
 {
     QFETCH(double, lo);
     QFETCH(double, hi);
-    const auto range = velmora::gui::axis_range(lo, hi);
+    for (bool from_zero : {false, true}) {
+        const auto range = velmora::gui::axis_range(lo, hi, from_zero);
+        QVERIFY(range.has_value());
+        QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
+        QVERIFY(std::isfinite(range->max - range->min));
+        QVERIFY(range->min < range->max);
+        QVERIFY(range->min <= lo && hi <= range->max);
+        if (range->tick_interval == 0)
+            continue; // five fixed ticks
+        QVERIFY(range->tick_anchor >= range->min && range->tick_anchor <= range->max);
+        QVERIFY(range->tick_anchor + range->tick_interval > range->tick_anchor);
+        const double ticks = (range->max - range->tick_anchor) / range->tick_interval + 1;
+        QVERIFY2(ticks >= 2 && ticks <= 13, qPrintable(QString::number(ticks)));
+    }
+}
+
+void TestChartPanel::readable_ticks_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<bool>("from_zero");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("anchor");
+    QTest::addColumn<double>("interval");
+    QTest::newRow("durations 5 to 120") << 5.0 << 120.0 << false << -0.75 << 125.75 << 0.0 << 25.0;
+    QTest::newRow("bars from zero") << 0.0 << 1000.0 << true << 0.0 << 1050.0 << 0.0 << 200.0;
+    QTest::newRow("bars below zero") << -80.0 << 0.0 << true << -84.0 << 0.0 << -80.0 << 20.0;
+    QTest::newRow("all zero bars") << 0.0 << 0.0 << true << 0.0 << 1.0 << 0.0 << 0.2;
+    QTest::newRow("coinciding at 100") << 100.0 << 100.0 << false << 90.0 << 110.0 << 90.0 << 5.0;
+}
+
+void TestChartPanel::readable_ticks()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(bool, from_zero);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, anchor);
+    QFETCH(double, interval);
+    const auto range = velmora::gui::axis_range(lo, hi, from_zero);
     QVERIFY(range.has_value());
-    QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
-    QVERIFY(std::isfinite(range->max - range->min));
-    QVERIFY(range->min < range->max);
-    QVERIFY(range->min <= lo && hi <= range->max);
-    QVERIFY(range->ticks >= 2 && range->ticks <= 11);
+    QCOMPARE(range->min, min);
+    QCOMPARE(range->max, max);
+    QCOMPARE(range->tick_anchor, anchor);
+    QCOMPARE(range->tick_interval, interval);
 }
 
 void TestChartPanel::no_range_without_finite_extent_data()

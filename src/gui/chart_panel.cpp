@@ -17,7 +17,8 @@ namespace velmora::gui {
 
 namespace {
 
-constexpr int kMaxTicks = 11;
+constexpr double kTargetTicks = 6; // tick steps across a range, roughly
+constexpr double kMaxTicks = 12;
 // Short tick labels: the default fixed-point format writes 309 digits at 1e308.
 const QString kTickFormat = QStringLiteral("%.4g");
 
@@ -40,9 +41,15 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setLabelFormat(kTickFormat);
-    axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(range.min, range.max);
-    axis->setTickCount(range.ticks);
+    if (range.tick_interval > 0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(range.tick_anchor);
+        axis->setTickInterval(range.tick_interval);
+    } else {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(5);
+    }
     axis->setGridLineVisible(grid);
     axis->setMinorGridLineVisible(false);
     return axis;
@@ -50,7 +57,7 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
 
 } // namespace
 
-std::optional<AxisRange> axis_range(double lo, double hi)
+std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi)
         return std::nullopt;
@@ -64,19 +71,20 @@ std::optional<AxisRange> axis_range(double lo, double hi)
         // Coinciding values: open a window around them.
         const double centre = lo / 2 + hi / 2;
         const double pad = std::max(std::abs(centre) * 0.1, 1.0);
-        lo = centre - pad;
+        lo = (from_zero && centre == 0) ? 0.0 : centre - pad;
         hi = centre + pad;
     } else {
         const double margin = span * 0.05;
-        lo -= margin;
-        hi += margin;
+        if (!(from_zero && lo == 0))
+            lo -= margin;
+        if (!(from_zero && hi == 0))
+            hi += margin;
     }
     span = hi - lo;
     if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(span) || !(span > 0))
         return std::nullopt;
 
-    // Round outwards to a 1-2-2.5-5 step so that ticks fall on readable values.
-    const double raw_step = span / (kMaxTicks - 1) * 2;
+    const double raw_step = span / kTargetTicks;
     const double decade = std::pow(10.0, std::floor(std::log10(raw_step)));
     double step = 10 * decade;
     for (double factor : {1.0, 2.0, 2.5, 5.0}) {
@@ -85,13 +93,12 @@ std::optional<AxisRange> axis_range(double lo, double hi)
             break;
         }
     }
-    const double nice_lo = std::floor(lo / step) * step;
-    const double nice_hi = std::ceil(hi / step) * step;
-    const double steps = std::round((nice_hi - nice_lo) / step);
-    if (std::isfinite(nice_lo) && std::isfinite(nice_hi) && nice_lo < nice_hi
-        && std::isfinite(nice_hi - nice_lo) && steps >= 1 && steps < kMaxTicks)
-        return AxisRange{nice_lo, nice_hi, int(steps) + 1};
-    return AxisRange{lo, hi, 5};
+    // The anchor is the first tick inside the range, so that Qt's tick loop
+    // starts next to the range and runs a dozen steps at most.
+    const double anchor = std::ceil(lo / step) * step;
+    const bool readable = std::isfinite(step) && step > 0 && std::isfinite(anchor)
+        && anchor >= lo && anchor <= hi && anchor + step != anchor && span / step <= kMaxTicks;
+    return AxisRange{lo, hi, readable ? anchor : lo, readable ? step : 0.0};
 }
 
 ChartPanel::ChartPanel(QWidget* parent) : QChartView(parent)
@@ -190,7 +197,7 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
     double lo = 0, hi = 0;
     for (const BarSpec& bar : bars)
         extend(bar.value, lo, hi);
-    const auto range = axis_range(lo, hi);
+    const auto range = axis_range(lo, hi, true);
     if (!range) {
         finish_figure();
         return;

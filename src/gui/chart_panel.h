@@ -35,17 +35,21 @@ struct BarSpec {
     QColor color;
 };
 
-// An axis range with its tick count, chosen here because Qt Charts' own
-// nice-number and dynamic tick code misbehaves on zero, huge and infinite spans.
+// An axis range with its ticks, chosen here because Qt Charts' own nice-number
+// and tick code misbehaves on zero, huge and infinite spans. Ticks stand at
+// tick_anchor + k · tick_interval; an interval of 0 asks for five evenly spaced
+// ticks instead, where no readable step exists.
 struct AxisRange {
     double min;
     double max;
-    int ticks;
+    double tick_anchor;
+    double tick_interval;
 };
 
-// Extent of the finite values in [lo, hi] turned into a padded, rounded range;
-// nothing when no finite range can hold them.
-std::optional<AxisRange> axis_range(double lo, double hi);
+// The extent [lo, hi] of finite values with a 5 % margin and a readable tick
+// step (1, 2, 2.5 or 5 times a power of ten); nothing when no finite range can
+// hold them. With from_zero, a bound at zero gets no margin (bars rise from it).
+std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero = false);
 
 // The chart panel of a page: one 5 × 4 inch figure, empty until its page draws.
 // Each draw clears everything (series, axes, title) and builds the figure anew.

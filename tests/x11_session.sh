@@ -1,0 +1,63 @@
+# Sourced by the real-window test and the screenshot script: runs the real
+# program on a private Xvfb server and drives it with real X input.
+#   start_xvfb; start_program BINARY; find_window; visit_domain_tabs CALLBACK
+
+title='Velmora - Suite de Calcul Hydraulique Urbain'
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+session_dir=$(mktemp -d)
+session_cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$session_dir"
+}
+trap session_cleanup EXIT
+
+start_xvfb() {
+    # -displayfd picks a free display and tells its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
+        3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$session_dir/display" ] && break; sleep 0.1; done
+    [ -s "$session_dir/display" ] || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$session_dir/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    # A desktop session provides a private runtime directory; without one Qt says so.
+    mkdir -m 700 "$session_dir/runtime"
+    export XDG_RUNTIME_DIR="$session_dir/runtime"
+}
+
+start_program() {
+    "$1" >"$session_dir/out.log" 2>"$session_dir/err.log" &
+    app_pid=$!
+}
+
+find_window() {
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) \
+        || fail "no window titled '$title'"
+}
+
+# The window as an image; "heading" keeps only the band under the tab bar where
+# the domain tab's bold title stands (no text cursor blinks there).
+capture_window() { xwd -id "$window" -silent | xwdtopnm 2>/dev/null; }
+heading_hash() { capture_window | pamcut -top 30 -height 30 | md5sum | cut -c1-32; }
+
+# Clicks along the domain tab bar from left to right and calls CALLBACK N each
+# time a new domain tab comes up; sets tabs_seen to how many did.
+visit_domain_tabs() {
+    local callback=$1 previous="" hash x
+    tabs_seen=0
+    sleep 0.5 # first paint
+    for x in $(seq 20 50 1180); do
+        xdotool mousemove --window "$window" "$x" 13 click 1
+        sleep 0.2
+        hash=$(heading_hash)
+        if [ "$hash" != "$previous" ]; then
+            tabs_seen=$((tabs_seen + 1))
+            "$callback" "$tabs_seen"
+            previous=$hash
+        fi
+    done
+}
