@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Start-up to first painted window, Velmora beside the baseline window, on the
+# offscreen platform and on a real X server (Xvfb): median wall time (hyperfine),
+# peak resident memory (GNU time) and instruction count (callgrind).
+# Then the handler benchmarks. usage: bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${TEST_PACKAGES[@]}" hyperfine valgrind time
+runs=${1:-30}
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" >/dev/null
+preload=$PWD/build/bench/libfirst_paint_quit.so
+velmora=$PWD/build/velmora
+baseline=$PWD/build/bench/baseline_window
+
+work=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Median wall time in ms of a whole run that ends at first paint.
+wall_ms() {
+    hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$work/h.csv" \
+        "env LD_PRELOAD=$preload $1" >/dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/h.csv"
+}
+
+peak_kib() {
+    for _ in 1 2 3 4 5; do
+        LD_PRELOAD=$preload /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n1
+    done | median
+}
+
+# Instructions of the program's own process: under xcb Qt may fork a helper,
+# whose own total valgrind prints too.
+instructions() {
+    LD_PRELOAD=$preload valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" \
+        >/dev/null 2>"$work/vg.log" || true
+    local pid
+    pid=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$work/vg.log")
+    sed -n "s/^==$pid== Collected : \([0-9]*\).*/\1/p" "$work/vg.log"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+report() {
+    local platform=$1 vw bw vm bm vi bi
+    vw=$(wall_ms "$velmora"); bw=$(wall_ms "$baseline")
+    vm=$(peak_kib "$velmora"); bm=$(peak_kib "$baseline")
+    vi=$(instructions "$velmora"); bi=$(instructions "$baseline")
+    printf '%-10s wall %7s ms vs %7s ms  (%s x)   peak RSS %7s KiB vs %7s KiB  (%s x)   instructions %11s vs %11s  (%s x)\n' \
+        "$platform" "$vw" "$bw" "$(ratio "$vw" "$bw")" "$vm" "$bm" "$(ratio "$vm" "$bm")" \
+        "$vi" "$bi" "$(ratio "$vi" "$bi")"
+}
+
+echo "Start-up to first paint, velmora vs baseline window ($runs runs, medians), $(nproc) cores"
+QT_QPA_PLATFORM=offscreen report offscreen
+
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb report xcb
+
+echo
+echo "Handlers, median of 9 (ms per call; chart pages include one repaint)"
+QT_QPA_PLATFORM=offscreen build/bench/bench_handlers -median 9 2>/dev/null \
+    | awk '/^RESULT/ { split($0, q, "\""); name = q[2] } /msecs per iteration/ { printf "  %-36s %s\n", name, $1 }'
