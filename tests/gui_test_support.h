@@ -83,6 +83,32 @@ inline QString result_text(QWidget* root, const QString& name)
     qFatal("no result %s", qPrintable(name));
 }
 
+// A page case: the fields to type ("name=text;..."), the entry to pick in the
+// page's list (empty: leave it), the button to press, the result widget and the
+// text it must show then.
+inline void add_page_case_columns()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("button_text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+}
+
+inline void run_page_case(QWidget* root, const QString& list_name)
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, choice);
+    QFETCH(QString, button_text);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    fill(root, fields);
+    if (!choice.isEmpty())
+        choose(root, list_name, choice);
+    press(root, button_text);
+    QCOMPARE(result_text(root, result), expected);
+}
+
 // Makes any Qt warning fail the running test: Qt Charts warns about every
 // non-finite value it is handed, and the program prints nothing in normal use.
 inline void fail_on_qt_warnings()

@@ -51,10 +51,8 @@ private slots:
     void initial_form();
     void pollutant_loads();
     void error_replaces_the_whole_text();
-    void treatment_plant_data();
-    void treatment_plant();
-    void balance_data();
-    void balance();
+    void pages_data();
+    void pages();
     void balance_chart();
     void failure_keeps_the_chart();
     void undrawable_bars_data();
@@ -142,63 +140,47 @@ void TestEnvironmentalTools::error_replaces_the_whole_text()
     QCOMPARE(result_text(tab.get(), "treatment_result"), kError);
 }
 
-void TestEnvironmentalTools::treatment_plant_data()
+void TestEnvironmentalTools::pages_data()
 {
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("expected");
-    const QString text = QStringLiteral("Dimensionnement station d'épuration (%1):\n"
-                                        "Capacité: %2 m³/jour\nVolume réacteur: %3 m³\n"
-                                        "Surface filtres: %4 m²\n");
+    add_page_case_columns();
+    auto treatment = [](const char* tag, const QString& fields, const QString& type,
+                        const QString& expected) {
+        QTest::newRow(tag) << fields << type << kTreatmentButton << "treatment_result" << expected;
+    };
+    auto balance = [](const char* tag, const QString& fields, const QString& expected) {
+        QTest::newRow(tag) << fields << "" << kBalanceButton << "balance_result" << expected;
+    };
+
+    const QString sizing = QStringLiteral("Dimensionnement station d'épuration (%1):\n"
+                                          "Capacité: %2 m³/jour\nVolume réacteur: %3 m³\n"
+                                          "Surface filtres: %4 m²\n");
     const QString small = QStringLiteral("pop_equiv_input=100;bod_load_input=60");
-    QTest::newRow("activated sludge, 1.5 shows as 2")
-        << small << "Boues activées" << text.arg("Boues activées", "15", "3", "2");
-    QTest::newRow("trickling filters")
-        << small << "Filtres biologiques" << text.arg("Filtres biologiques", "12", "0", "30");
-    QTest::newRow("lagoons") << small << "Lagoons" << text.arg("Lagoons", "18", "180", "0");
-    QTest::newRow("initial values")
-        << "" << "Boues activées" << text.arg("Boues activées", "1500", "300", "150");
-    QTest::newRow("negative zero") << "pop_equiv_input=-0" << "Lagoons"
-                                   << text.arg("Lagoons", "-0", "-0", "0");
+    treatment("activated sludge, 1.5 shows as 2", small, "Boues activées",
+              sizing.arg("Boues activées", "15", "3", "2"));
+    treatment("trickling filters", small, "Filtres biologiques",
+              sizing.arg("Filtres biologiques", "12", "0", "30"));
+    treatment("lagoons", small, "Lagoons", sizing.arg("Lagoons", "18", "180", "0"));
+    treatment("initial values", "", "Boues activées",
+              sizing.arg("Boues activées", "1500", "300", "150"));
+    treatment("negative zero", "pop_equiv_input=-0", "Lagoons", sizing.arg("Lagoons", "-0", "-0", "0"));
+
+    const QString net = QStringLiteral("Bilan hydrique: %1 m³/jour");
+    balance("balance, initial values", "", net.arg("130.0"));
+    balance("balance, 100, 80, 5, 2",
+            "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=2",
+            net.arg("13.0"));
+    balance("balance, 0.3 - 3 × 0.1 is just below zero",
+            "inflow_input=0.3;consumption_input=0.1;evaporation_input=0.1;leakage_input=0.1",
+            net.arg("-0.0"));
+    balance("balance, outflows exceed inflow",
+            "inflow_input=10;consumption_input=8;evaporation_input=3;leakage_input=1", net.arg("-2.0"));
+    balance("balance, inf - inf", "inflow_input=inf;consumption_input=inf", net.arg("nan"));
+    balance("balance, unreadable leakage", "leakage_input=20,5", kError);
 }
 
-void TestEnvironmentalTools::treatment_plant()
+void TestEnvironmentalTools::pages()
 {
-    QFETCH(QString, fields);
-    QFETCH(QString, type);
-    QFETCH(QString, expected);
-    fill(tab.get(), fields);
-    choose(tab.get(), "treatment_type_combo", type);
-    press(tab.get(), kTreatmentButton);
-    QCOMPARE(result_text(tab.get(), "treatment_result"), expected);
-}
-
-void TestEnvironmentalTools::balance_data()
-{
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("expected");
-    const QString text = QStringLiteral("Bilan hydrique: %1 m³/jour");
-    QTest::newRow("initial values") << "" << text.arg("130.0");
-    QTest::newRow("100, 80, 5, 2")
-        << "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=2"
-        << text.arg("13.0");
-    QTest::newRow("0.3 - 3 × 0.1 is just below zero")
-        << "inflow_input=0.3;consumption_input=0.1;evaporation_input=0.1;leakage_input=0.1"
-        << text.arg("-0.0");
-    QTest::newRow("outflows exceed inflow")
-        << "inflow_input=10;consumption_input=8;evaporation_input=3;leakage_input=1"
-        << text.arg("-2.0");
-    QTest::newRow("inf - inf") << "inflow_input=inf;consumption_input=inf" << text.arg("nan");
-    QTest::newRow("unreadable leakage") << "leakage_input=20,5" << kError;
-}
-
-void TestEnvironmentalTools::balance()
-{
-    QFETCH(QString, fields);
-    QFETCH(QString, expected);
-    fill(tab.get(), fields);
-    press(tab.get(), kBalanceButton);
-    QCOMPARE(result_text(tab.get(), "balance_result"), expected);
+    run_page_case(tab.get(), "treatment_type_combo");
 }
 
 void TestEnvironmentalTools::balance_chart()

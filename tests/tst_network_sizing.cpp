@@ -95,11 +95,7 @@ void TestNetworkSizing::initial_form()
 
 void TestNetworkSizing::pages_data()
 {
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("method");
-    QTest::addColumn<QString>("button_text");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("expected");
+    add_page_case_columns();
 
     auto diameter = [](const char* tag, const QString& fields, const QString& method,
                        const QString& expected) {
@@ -160,16 +156,7 @@ void TestNetworkSizing::pages_data()
 
 void TestNetworkSizing::pages()
 {
-    QFETCH(QString, fields);
-    QFETCH(QString, method);
-    QFETCH(QString, button_text);
-    QFETCH(QString, result);
-    QFETCH(QString, expected);
-
-    fill(tab.get(), fields);
-    choose(tab.get(), "method_combo", method);
-    press(tab.get(), button_text);
-    QCOMPARE(result_text(tab.get(), result), expected);
+    run_page_case(tab.get(), "method_combo");
 }
 
 // All three fields are read before the method is looked at.

@@ -108,11 +108,7 @@ void TestPumpingStations::initial_form()
 
 void TestPumpingStations::pages_data()
 {
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("button_text");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("expected");
+    add_page_case_columns();
 
     auto row = [](const char* tag, const QString& fields, const QString& button_text,
                   const char* result, const QString& expected) {
@@ -171,15 +167,7 @@ void TestPumpingStations::pages_data()
 
 void TestPumpingStations::pages()
 {
-    QFETCH(QString, fields);
-    QFETCH(QString, type);
-    QFETCH(QString, button_text);
-    QFETCH(QString, result);
-    QFETCH(QString, expected);
-    fill(tab.get(), fields);
-    choose(tab.get(), "pump_type_combo", type);
-    press(tab.get(), button_text);
-    QCOMPARE(result_text(tab.get(), result), expected);
+    run_page_case(tab.get(), "pump_type_combo");
 }
 
 void TestPumpingStations::pump_curve()

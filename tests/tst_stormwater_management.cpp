@@ -80,11 +80,7 @@ void TestStormwaterManagement::initial_form()
 
 void TestStormwaterManagement::pages_data()
 {
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("method");
-    QTest::addColumn<QString>("button_text");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("expected");
+    add_page_case_columns();
 
     auto rainfall = [](const char* tag, const QString& fields, const QString& method,
                        const QString& expected) {
@@ -134,15 +130,7 @@ void TestStormwaterManagement::pages_data()
 
 void TestStormwaterManagement::pages()
 {
-    QFETCH(QString, fields);
-    QFETCH(QString, method);
-    QFETCH(QString, button_text);
-    QFETCH(QString, result);
-    QFETCH(QString, expected);
-    fill(tab.get(), fields);
-    choose(tab.get(), "method_combo", method);
-    press(tab.get(), button_text);
-    QCOMPARE(result_text(tab.get(), result), expected);
+    run_page_case(tab.get(), "method_combo");
 }
 
 void TestStormwaterManagement::method_change_needs_the_button()
