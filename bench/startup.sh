@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Start-up to first painted window, Velmora beside the baseline window, on the
-# offscreen platform and on a real X server (Xvfb): median wall time (hyperfine),
+# offscreen platform and on a real X server (Xvfb): median wall time,
 # peak resident memory (GNU time) and instruction count (callgrind).
 # Then the handler benchmarks. usage: bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${TEST_PACKAGES[@]}" hyperfine valgrind time
+ensure_packages "${TEST_PACKAGES[@]}" valgrind time
 runs=${1:-30}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -22,11 +22,26 @@ export XDG_RUNTIME_DIR=$work/runtime
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Median wall time in ms of a whole run that ends at first paint.
-wall_ms() {
-    hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$work/h.csv" \
-        "env LD_PRELOAD=$preload $1" >/dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/h.csv"
+# Median wall times in ms of whole runs that end at first paint, for both
+# programs. Runs alternate between the two, so that drift in the machine's load
+# (these machines are shared) falls on both alike.
+wall_ms_pair() {
+    local i prog t0 t1
+    : >"$work/t.velmora"; : >"$work/t.baseline"
+    for ((i = 0; i < runs + 3; i++)); do
+        for prog in velmora baseline; do
+            local binary=$velmora
+            [ "$prog" = baseline ] && binary=$baseline
+            t0=${EPOCHREALTIME/./}
+            LD_PRELOAD=$preload "$binary" >/dev/null 2>&1
+            t1=${EPOCHREALTIME/./}
+            # The first three rounds warm the caches.
+            [ "$i" -ge 3 ] && echo $((t1 - t0)) >>"$work/t.$prog"
+        done
+    done
+    for prog in velmora baseline; do
+        median <"$work/t.$prog" | awk '{ printf "%.1f ", $1 / 1000 }'
+    done
 }
 
 peak_kib() {
@@ -49,7 +64,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 report() {
     local platform=$1 vw bw vm bm vi bi
-    vw=$(wall_ms "$velmora"); bw=$(wall_ms "$baseline")
+    read -r vw bw <<<"$(wall_ms_pair)"
     vm=$(peak_kib "$velmora"); bm=$(peak_kib "$baseline")
     vi=$(instructions "$velmora"); bi=$(instructions "$baseline")
     printf '%-10s wall %7s ms vs %7s ms  (%s x)   peak RSS %7s KiB vs %7s KiB  (%s x)   instructions %11s vs %11s  (%s x)\n' \
