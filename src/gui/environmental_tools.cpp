@@ -17,10 +17,12 @@ EnvironmentalToolsTab::EnvironmentalToolsTab(QWidget* parent) : QWidget(parent)
 
 void EnvironmentalToolsTab::init_ui()
 {
-    sub_tabs = build_domain_frame(this, u"Outils Environnementaux"_s);
-    sub_tabs->addTab(create_pollutant_tab(), u"Charge Polluante"_s);
-    sub_tabs->addTab(create_treatment_tab(), u"Stations d'Épuration"_s);
-    sub_tabs->addTab(create_balance_tab(), u"Bilan Hydrique"_s);
+    // The braced list builds the pages in order, left to right.
+    sub_tabs = build_domain_frame(this, u"Outils Environnementaux"_s, {
+        {create_pollutant_tab(), u"Charge Polluante"_s},
+        {create_treatment_tab(), u"Stations d'Épuration"_s},
+        {create_balance_tab(), u"Bilan Hydrique"_s},
+    });
 }
 
 QWidget* EnvironmentalToolsTab::create_pollutant_tab()

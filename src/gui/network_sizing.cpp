@@ -16,10 +16,12 @@ NetworkSizingTab::NetworkSizingTab(QWidget* parent) : QWidget(parent)
 
 void NetworkSizingTab::init_ui()
 {
-    sub_tabs = build_domain_frame(this, u"Dimensionnement de Réseaux"_s);
-    sub_tabs->addTab(create_diameter_tab(), u"Calcul de Diamètres"_s);
-    sub_tabs->addTab(create_head_loss_tab(), u"Pertes de Charge"_s);
-    sub_tabs->addTab(create_velocity_tab(), u"Analyse de Vitesses"_s);
+    // The braced list builds the pages in order, left to right.
+    sub_tabs = build_domain_frame(this, u"Dimensionnement de Réseaux"_s, {
+        {create_diameter_tab(), u"Calcul de Diamètres"_s},
+        {create_head_loss_tab(), u"Pertes de Charge"_s},
+        {create_velocity_tab(), u"Analyse de Vitesses"_s},
+    });
 }
 
 QWidget* NetworkSizingTab::create_diameter_tab()

@@ -60,7 +60,8 @@ ChartPanel* PageBuilder::add_chart(const char* name)
     return chart;
 }
 
-QTabWidget* build_domain_frame(QWidget* tab, const QString& title)
+QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
+                               std::initializer_list<TitledPage> pages)
 {
     auto* layout = new QVBoxLayout(tab);
     auto* title_label = new QLabel(title, tab);
@@ -69,6 +70,8 @@ QTabWidget* build_domain_frame(QWidget* tab, const QString& title)
     auto* sub_tabs = new QTabWidget(tab);
     sub_tabs->setObjectName(QStringLiteral("sub_tabs"));
     layout->addWidget(sub_tabs);
+    for (const TitledPage& page : pages)
+        sub_tabs->addTab(page.page, page.title);
     return sub_tabs;
 }
 

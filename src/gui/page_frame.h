@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <initializer_list>
 
 namespace velmora::gui {
 
@@ -50,9 +51,15 @@ private:
     QFormLayout* form_ = nullptr;
 };
 
+struct TitledPage {
+    QWidget* page;
+    QString title;
+};
+
 // Builds the frame of a domain tab: its bold title over the inner tab widget
-// `sub_tabs`, which receives the pages.
-QTabWidget* build_domain_frame(QWidget* tab, const QString& title);
+// `sub_tabs`, which receives the pages in order. Returns `sub_tabs`.
+QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
+                               std::initializer_list<TitledPage> pages);
 
 // "prefix" + the value with `decimals` places + "suffix".
 QString value_text(const QString& prefix, double value, int decimals, const QString& suffix);

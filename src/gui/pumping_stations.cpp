@@ -17,11 +17,13 @@ PumpingStationsTab::PumpingStationsTab(QWidget* parent) : QWidget(parent)
 
 void PumpingStationsTab::init_ui()
 {
-    sub_tabs = build_domain_frame(this, u"Stations de Pompage"_s);
-    sub_tabs->addTab(create_hmt_tab(), u"Calcul HMT"_s);
-    sub_tabs->addTab(create_pump_selection_tab(), u"Sélection de Pompes"_s);
-    sub_tabs->addTab(create_reservoir_tab(), u"Dimensionnement Réservoirs"_s);
-    sub_tabs->addTab(create_power_tab(), u"Calcul de Puissance"_s);
+    // The braced list builds the pages in order, left to right.
+    sub_tabs = build_domain_frame(this, u"Stations de Pompage"_s, {
+        {create_hmt_tab(), u"Calcul HMT"_s},
+        {create_pump_selection_tab(), u"Sélection de Pompes"_s},
+        {create_reservoir_tab(), u"Dimensionnement Réservoirs"_s},
+        {create_power_tab(), u"Calcul de Puissance"_s},
+    });
 }
 
 QWidget* PumpingStationsTab::create_hmt_tab()

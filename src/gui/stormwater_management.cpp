@@ -16,11 +16,13 @@ StormwaterManagementTab::StormwaterManagementTab(QWidget* parent) : QWidget(pare
 
 void StormwaterManagementTab::init_ui()
 {
-    sub_tabs = build_domain_frame(this, u"Gestion des Eaux Pluviales"_s);
-    sub_tabs->addTab(create_rainfall_tab(), u"Intensité de Pluie"_s);
-    sub_tabs->addTab(create_retention_tab(), u"Bassins de Rétention"_s);
-    sub_tabs->addTab(create_peak_flow_tab(), u"Débits de Pointe"_s);
-    sub_tabs->addTab(create_idf_tab(), u"Courbes IDF"_s);
+    // The braced list builds the pages in order, left to right.
+    sub_tabs = build_domain_frame(this, u"Gestion des Eaux Pluviales"_s, {
+        {create_rainfall_tab(), u"Intensité de Pluie"_s},
+        {create_retention_tab(), u"Bassins de Rétention"_s},
+        {create_peak_flow_tab(), u"Débits de Pointe"_s},
+        {create_idf_tab(), u"Courbes IDF"_s},
+    });
 }
 
 QWidget* StormwaterManagementTab::create_rainfall_tab()
