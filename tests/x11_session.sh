@@ -44,6 +44,19 @@ find_window() {
 capture_window() { xwd -id "$window" -silent | xwdtopnm 2>/dev/null; }
 heading_hash() { capture_window | pamcut -top 30 -height 30 | md5sum | cut -c1-32; }
 
+# The heading once the window has finished repainting: two equal captures in a row.
+settled_heading_hash() {
+    local last current
+    last=$(heading_hash)
+    for _ in $(seq 20); do
+        sleep 0.1
+        current=$(heading_hash)
+        [ "$current" = "$last" ] && break
+        last=$current
+    done
+    echo "$current"
+}
+
 # Clicks along the domain tab bar from left to right and calls CALLBACK N each
 # time a new domain tab comes up; sets tabs_seen to how many did.
 visit_domain_tabs() {
@@ -52,8 +65,7 @@ visit_domain_tabs() {
     sleep 0.5 # first paint
     for x in $(seq 20 50 1180); do
         xdotool mousemove --window "$window" "$x" 13 click 1
-        sleep 0.2
-        hash=$(heading_hash)
+        hash=$(settled_heading_hash)
         if [ "$hash" != "$previous" ]; then
             tabs_seen=$((tabs_seen + 1))
             "$callback" "$tabs_seen"
