@@ -10,11 +10,12 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    echo "Installing missing packages: ${missing[*]}"
     local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
     if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
         sh -c "$install"
     elif command -v sudo >/dev/null 2>&1; then
+        echo "Installing missing packages with sudo: ${missing[*]}"
         sudo sh -c "$install"
     else
         echo "These packages are missing. Install them as root with:" >&2
