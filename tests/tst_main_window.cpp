@@ -1,3 +1,7 @@
+#include "gui/environmental_tools.h"
+#include "gui/network_sizing.h"
+#include "gui/pumping_stations.h"
+#include "gui/stormwater_management.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -61,6 +65,11 @@ void TestMainWindow::domain_tabs_in_order()
         auto* heading = window.tabs->widget(i)->findChild<QLabel*>();
         QCOMPARE(heading->text(), titles[i]);
     }
+    using namespace velmora::gui;
+    QVERIFY(qobject_cast<NetworkSizingTab*>(window.tabs->widget(0)));
+    QVERIFY(qobject_cast<StormwaterManagementTab*>(window.tabs->widget(1)));
+    QVERIFY(qobject_cast<PumpingStationsTab*>(window.tabs->widget(2)));
+    QVERIFY(qobject_cast<EnvironmentalToolsTab*>(window.tabs->widget(3)));
 }
 
 void TestMainWindow::icon_pixels_data()
