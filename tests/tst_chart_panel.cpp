@@ -41,6 +41,7 @@ private slots:
 
     void axis_range_data();
     void axis_range();
+    void axis_range_over_all_magnitudes();
     void readable_ticks_data();
     void readable_ticks();
     void no_range_without_finite_extent_data();
@@ -91,6 +92,37 @@ void TestChartPanel::axis_range()
         QVERIFY(range->tick_anchor + range->tick_interval > range->tick_anchor);
         const double ticks = (range->max - range->tick_anchor) / range->tick_interval + 1;
         QVERIFY2(ticks >= 2 && ticks <= 13, qPrintable(QString::number(ticks)));
+    }
+}
+
+// The same guarantees over every scale a double can hold, with spans from
+// nearly nothing to many times the values, on both sides of zero.
+void TestChartPanel::axis_range_over_all_magnitudes()
+{
+    for (int exponent = -320; exponent <= 307; exponent += 3) {
+        const double value = std::pow(10.0, exponent);
+        for (double relative : {0.0, 1e-15, 1e-9, 1e-3, 0.5, 1.0, 3.0, 100.0}) {
+            for (double sign : {1.0, -1.0}) {
+                const double lo = sign * value;
+                const double hi = lo + value * relative;
+                if (!std::isfinite(hi))
+                    continue;
+                for (bool from_zero : {false, true}) {
+                    const auto range = velmora::gui::axis_range(std::min(lo, hi), std::max(lo, hi), from_zero);
+                    const QByteArray where = QByteArray::number(lo) + " .. " + QByteArray::number(hi);
+                    // Title only is allowed just where padding could overflow.
+                    QVERIFY2(range || value > 1e300, where);
+                    if (!range)
+                        continue;
+                    QVERIFY2(range->min < range->max && std::isfinite(range->max - range->min), where);
+                    QVERIFY2(range->min <= std::min(lo, hi) && std::max(lo, hi) <= range->max, where);
+                    if (range->tick_interval == 0)
+                        continue;
+                    QVERIFY2(range->tick_anchor + range->tick_interval > range->tick_anchor, where);
+                    QVERIFY2((range->max - range->tick_anchor) / range->tick_interval < 13, where);
+                }
+            }
+        }
     }
 }
 
