@@ -1,9 +1,8 @@
 #include "network_sizing.h"
 
 #include "calculations/network_calculations.h"
-#include "page_frame.h"
-
 #include "number_input.h"
+#include "page_frame.h"
 
 using namespace Qt::StringLiterals;
 
