@@ -59,6 +59,7 @@ private slots:
     void pump_curve();
     void every_type_draws_the_same_curve();
     void failure_keeps_the_chart();
+    void long_result_keeps_the_page_width();
     void undrawable_design_points_data();
     void undrawable_design_points();
 
@@ -232,6 +233,16 @@ void TestPumpingStations::failure_keeps_the_chart()
     type_into(tab.get(), "required_head_input", "40");
     press(tab.get(), kSelectButton);
     QCOMPARE(qobject_cast<QXYSeries*>(chart->series().at(1))->at(0), QPointF(200, 40));
+}
+
+// 1e308 without decimals is a 309-digit recommendation; the page must not grow.
+void TestPumpingStations::long_result_keeps_the_page_width()
+{
+    const int width = tab->minimumSizeHint().width();
+    type_into(tab.get(), "required_flow_input", "1e308");
+    press(tab.get(), kSelectButton);
+    QVERIFY(result_text(tab.get(), "pump_result").size() > 300);
+    QCOMPARE(tab->minimumSizeHint().width(), width);
 }
 
 void TestPumpingStations::undrawable_design_points_data()

@@ -39,6 +39,9 @@ QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_t
 {
     auto* label = new QLabel(initial_text, page_);
     label->setObjectName(QLatin1String(name));
+    // A result such as 1e308 written out in full is over 300 digits: it must not
+    // widen the whole window past the screen, so the label takes the page's width.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout_->addWidget(label);
     return label;
 }
