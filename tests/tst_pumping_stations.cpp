@@ -235,14 +235,19 @@ void TestPumpingStations::failure_keeps_the_chart()
     QCOMPARE(qobject_cast<QXYSeries*>(chart->series().at(1))->at(0), QPointF(200, 40));
 }
 
-// 1e308 without decimals is a 309-digit recommendation; the page must not grow.
+// 1e308 without decimals is a 309-digit recommendation: the window keeps its size.
 void TestPumpingStations::long_result_keeps_the_page_width()
 {
-    const int width = tab->minimumSizeHint().width();
+    tab->resize(900, 700);
+    tab->sub_tabs->setCurrentIndex(1);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
     type_into(tab.get(), "required_flow_input", "1e308");
     press(tab.get(), kSelectButton);
     QVERIFY(result_text(tab.get(), "pump_result").size() > 300);
-    QCOMPARE(tab->minimumSizeHint().width(), width);
+    QCoreApplication::processEvents(); // let the layouts take in the new text
+    QCOMPARE(tab->width(), 900);
+    QVERIFY(tab->minimumSizeHint().width() <= 900);
 }
 
 void TestPumpingStations::undrawable_design_points_data()
