@@ -24,7 +24,12 @@ ensure_packages() {
     fi
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev)
+# qt6-translations-l10n holds Qt's own French texts, loaded at run time.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n)
 # Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test; locales-all for the
-# French-desktop tests.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all)
+# French-desktop tests; desktop-file-utils, appstream and man-db to validate what
+# gets installed.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all
+    desktop-file-utils appstream man-db)
+# dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
+PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)

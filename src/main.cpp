@@ -1,3 +1,4 @@
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    velmora::setup_application(app);
     velmora::Velmora window;
     window.show();
     return app.exec();

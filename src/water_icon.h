@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+class QPainter;
+
+namespace velmora {
+
+// The icon's shapes on a 32 × 32 grid, drawn with whatever scale the painter has,
+// so that every size is drawn from the shapes themselves rather than resampled.
+void paint_water_icon(QPainter& painter);
+
+// The icon at `size` × `size` pixels, transparent outside the shapes.
+QImage render_water_icon(int size);
+
+// Pixel sizes the icon comes in, for the window and for the desktop's icon theme.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The window icon: a grey pipe carrying blue water, drops leaving its right end.
+QIcon create_water_icon();
+
+} // namespace velmora
