@@ -5,16 +5,58 @@
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+QRect fit_window(const QRect& wanted, const QRect& available)
+{
+    if (available.isEmpty() || available.contains(wanted))
+        return wanted;
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    const int x = std::clamp(wanted.x(), available.left(), available.left() + available.width() - width);
+    const int y = std::clamp(wanted.y(), available.top(), available.top() + available.height() - height);
+    return {x, y, width, height};
+}
+
+namespace {
+
+// The current page of a domain tab.
+QWidget* current_page(QWidget* domain_tab)
+{
+    auto* pages = domain_tab->findChild<QTabWidget*>(u"sub_tabs"_s);
+    return pages ? pages->currentWidget() : nullptr;
+}
+
+// The first widget of `page` that Tab stops at: a field, or a chart where the
+// page has no form.
+QWidget* first_stop_in(QWidget* page)
+{
+    if (!page)
+        return nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(page))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(u"Velmora - Suite de Calcul Hydraulique Urbain"_s);
-    setGeometry(100, 100, 1200, 800);
+    place_on_screen();
     setWindowIcon(create_water_icon());
 
     tabs = new QTabWidget(this);
@@ -25,6 +67,63 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
     tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
+
+    // Ctrl+Tab already moves between the pages of the focused domain tab.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(next, &QShortcut::activated, this, [this] { step_domain_tab(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, this, [this] { step_domain_tab(-1); });
+}
+
+void Velmora::place_on_screen()
+{
+    const QRect wanted(100, 100, 1200, 800);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return setGeometry(wanted);
+    // The frame (title bar, borders) must fit too; its size is known once the
+    // window is on screen, and taken as nothing before.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins();
+    const QRect fitted =
+        fit_window(wanted.marginsAdded(frame), screen->availableGeometry()).marginsRemoved(frame);
+    if (fitted != geometry())
+        setGeometry(fitted);
+}
+
+void Velmora::step_domain_tab(int step)
+{
+    const int count = tabs->count();
+    tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
+    // Straight into the form of the page now shown, ready to type.
+    if (QWidget* stop = first_stop_in(current_page(tabs->currentWidget())))
+        stop->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool Velmora::event(QEvent* event)
+{
+    // The first activation hands the focus to the tab bar; placing it in the
+    // first field has to wait until that is done, hence the queued call.
+    // Shown, the window knows its frame: fit again where frame and all do not fit.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        const QRect available = screen() ? screen()->availableGeometry() : QRect();
+        if (!available.isEmpty() && !available.contains(frameGeometry()))
+            place_on_screen();
+    }
+    if (event->type() == QEvent::WindowActivate && !focus_placed_) {
+        focus_placed_ = true;
+        if (QWidget* first_field = first_stop_in(current_page(tabs->widget(0)))) {
+            QMetaObject::invokeMethod(
+                first_field, [first_field] { first_field->setFocus(Qt::ActiveWindowFocusReason); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace velmora

@@ -3,18 +3,34 @@
 #include "water_icon.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 class QTabWidget;
 
 namespace velmora {
 
+// Where the window opens: `wanted` (its frame included) where the screen's
+// available area holds it, otherwise the same place and size shrunk and moved
+// just enough to fit inside `available` (a small screen, a large display scale).
+QRect fit_window(const QRect& wanted, const QRect& available);
+
 // The main window: one tab per domain, built eagerly in a fixed order.
+// Ctrl+PgDown and Ctrl+PgUp move between the domain tabs from anywhere in it.
 class Velmora : public QMainWindow {
     Q_OBJECT
 public:
     explicit Velmora(QWidget* parent = nullptr);
 
     QTabWidget* tabs = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void place_on_screen();
+    void step_domain_tab(int step);
+
+    bool focus_placed_ = false;
 };
 
 } // namespace velmora

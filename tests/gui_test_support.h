@@ -114,8 +114,9 @@ inline void run_page_case(QWidget* root, const QString& list_name)
 inline void fail_on_qt_warnings()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        // The offscreen platform notes what it cannot do; that is not ours.
-        if (message.contains(QLatin1String("propagateSizeHints")))
+        // The offscreen platform notes what it cannot do (for a window, for a
+        // popup menu); that is not ours.
+        if (message.startsWith(QLatin1String("This plugin does not support")))
             return;
         if (type != QtDebugMsg && type != QtInfoMsg)
             QFAIL(qPrintable("Qt printed: " + message));

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QAction>
 #include <QBarSet>
+#include <QClipboard>
+#include <QTimer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -25,7 +29,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 void fail_on_warning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     // The offscreen platform itself notes what it cannot do; that is not ours.
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         QFAIL(qPrintable("Qt printed: " + message));
@@ -46,14 +50,23 @@ private slots:
     void readable_ticks();
     void no_range_without_finite_extent_data();
     void no_range_without_finite_extent();
+    void range_capped_at_largest_double_data();
+    void range_capped_at_largest_double();
 
     void starts_empty();
     void redraw_replaces_everything();
     void non_finite_points_are_left_out();
-    void overflowing_span_keeps_title_only();
+    void non_finite_data_keeps_title_only();
+    void overflowing_span_is_drawn_scaled();
     void bars_one_colour_each();
     void bars_keep_category_of_undrawable_value();
     void renders_extreme_figures();
+
+    void context_menu_copies();
+    void ctrl_c_copies_the_image();
+    void data_and_description_of_lines();
+    void data_and_description_of_bars();
+    void clicks_on_the_chart();
 };
 
 void TestChartPanel::axis_range_data()
@@ -165,8 +178,7 @@ void TestChartPanel::no_range_without_finite_extent_data()
     QTest::addColumn<double>("hi");
     QTest::newRow("no values") << kInf << -kInf;
     QTest::newRow("nan") << kNaN << kNaN;
-    QTest::newRow("span overflows") << -1e308 << 1e308;
-    QTest::newRow("padding overflows") << 0.0 << std::numeric_limits<double>::max();
+    QTest::newRow("bound infinite") << 0.0 << kInf;
 }
 
 void TestChartPanel::no_range_without_finite_extent()
@@ -174,6 +186,43 @@ void TestChartPanel::no_range_without_finite_extent()
     QFETCH(double, lo);
     QFETCH(double, hi);
     QVERIFY(!velmora::gui::axis_range(lo, hi).has_value());
+}
+
+void TestChartPanel::range_capped_at_largest_double_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<bool>("from_zero");
+    constexpr double largest = std::numeric_limits<double>::max();
+    QTest::newRow("span overflows") << -1e308 << 1e308 << false;
+    QTest::newRow("bars of both signs") << -1e308 << 1e308 << true;
+    QTest::newRow("padding overflows") << 0.0 << largest << false;
+    QTest::newRow("bar at the largest") << 0.0 << largest << true;
+    QTest::newRow("whole range") << -largest << largest << false;
+    QTest::newRow("coinciding at the largest") << largest << largest << false;
+}
+
+// The margin stops at the largest finite double; the scaled range Qt sees has
+// a finite span, and the ticks are as few and as real as anywhere else.
+void TestChartPanel::range_capped_at_largest_double()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(bool, from_zero);
+    const auto range = velmora::gui::axis_range(lo, hi, from_zero);
+    QVERIFY(range.has_value());
+    QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
+    QVERIFY(range->min <= lo && hi <= range->max && range->min < range->max);
+    QVERIFY(range->scale < 1);
+    QVERIFY(std::isfinite(range->max * range->scale - range->min * range->scale));
+    if (from_zero && lo == 0)
+        QCOMPARE(range->min, 0.0);
+    if (range->tick_interval == 0)
+        return;
+    QVERIFY(range->tick_anchor >= range->min && range->tick_anchor <= range->max);
+    QVERIFY(range->tick_anchor + range->tick_interval > range->tick_anchor);
+    // Halves: the distance itself may overflow.
+    QVERIFY((range->max / 2 - range->tick_anchor / 2) / range->tick_interval < 6.5);
 }
 
 void TestChartPanel::starts_empty()
@@ -242,17 +291,43 @@ void TestChartPanel::non_finite_points_are_left_out()
     QVERIFY(x_axis->min() <= 0 && x_axis->max() >= 2);
 }
 
-void TestChartPanel::overflowing_span_keeps_title_only()
+void TestChartPanel::non_finite_data_keeps_title_only()
 {
     ChartPanel panel;
     panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 0}});
-    panel.draw_lines(kLineLabels, {{"a", {{-1e308, 1}, {1e308, 2}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{"a", {{kNaN, kInf}, {1, -kInf}}, Qt::blue, 0, 0}});
     QVERIFY(panel.chart()->series().isEmpty());
     QVERIFY(panel.chart()->axes().isEmpty());
     QCOMPARE(panel.chart()->title(), QStringLiteral("Titre"));
+}
 
-    panel.draw_lines(kLineLabels, {{"a", {{kNaN, kInf}}, Qt::blue, 0, 0}});
-    QVERIFY(panel.chart()->series().isEmpty());
+// A span beyond the double range is still drawn: Qt gets the values scaled by a
+// power of two, and the tick labels still tell the true values.
+void TestChartPanel::overflowing_span_is_drawn_scaled()
+{
+    ChartPanel panel;
+    panel.resize(500, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    constexpr double largest = std::numeric_limits<double>::max();
+    panel.draw_lines(kLineLabels, {{"a", {{-1e308, 1}, {1e308, 2}, {largest, 3}}, Qt::blue, 0, 0}});
+    QVERIFY(!panel.grab().isNull());
+    auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
+    QCOMPARE(line->count(), 3);
+    const double scale = line->at(2).x() / largest;
+    int exponent = 0;
+    QCOMPARE(std::frexp(scale, &exponent), 0.5);
+    QVERIFY(scale < 1);
+    QVERIFY(line->at(0).x() == -1e308 * scale && line->at(1).x() == 1e308 * scale);
+    QCOMPARE(line->at(1).y(), 2.0); // the other axis is not scaled
+
+    auto* x_axis = qobject_cast<QCategoryAxis*>(panel.chart()->axes(Qt::Horizontal).first());
+    QVERIFY(x_axis);
+    QVERIFY(x_axis->min() <= line->at(0).x() && line->at(2).x() <= x_axis->max());
+    QVERIFY(std::isfinite(x_axis->max() - x_axis->min()));
+    const QStringList ticks = x_axis->categoriesLabels();
+    QVERIFY2(ticks.size() >= 3 && ticks.contains("0") && ticks.contains("1e+308"),
+             qPrintable(ticks.join(' ')));
 }
 
 void TestChartPanel::bars_one_colour_each()
@@ -319,6 +394,109 @@ void TestChartPanel::renders_extreme_figures()
                         {{"A", points.first().x(), Qt::blue}, {"B", points.first().y(), Qt::red}});
         QVERIFY(!panel.grab().isNull());
     }
+}
+
+// Exactly two entries, disabled until the first draw; each puts its copy on
+// the clipboard, nothing is written anywhere else.
+void TestChartPanel::context_menu_copies()
+{
+    ChartPanel panel;
+    panel.resize(500, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const auto actions = panel.actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Copier l'image"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Copier les données"));
+    QVERIFY(!actions[0]->isEnabled() && !actions[1]->isEnabled());
+
+    panel.draw_bars({"Bilan", {}, "Volume (m³/jour)", false, false}, {{"A", 2, Qt::blue}});
+    QVERIFY(actions[0]->isEnabled() && actions[1]->isEnabled());
+    QApplication::clipboard()->clear();
+    actions[1]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Catégorie\tVolume (m³/jour)\nA\t2\n"));
+    actions[0]->trigger();
+    const QImage image = QApplication::clipboard()->image();
+    QCOMPARE(image.size(), panel.size() * panel.devicePixelRatio());
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).isValid(), true);
+}
+
+void TestChartPanel::ctrl_c_copies_the_image()
+{
+    ChartPanel panel;
+    panel.resize(500, 400);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0}});
+    QVERIFY(panel.focusPolicy() & Qt::TabFocus);
+    panel.setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&panel, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), panel.size() * panel.devicePixelRatio());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             panel.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The plotted values in the shortest form that reads back exactly, one row per
+// point, as a spreadsheet pastes them; in words for a screen reader.
+void TestChartPanel::data_and_description_of_lines()
+{
+    ChartPanel panel;
+    panel.draw_lines({"Courbe", "Débit (m³/h)", "Hauteur (m)", true, true},
+                     {{"H-Q", {{50, 39}, {0.1, 1e300}, {kInf, 3}}, Qt::blue, 2, 0},
+                      {"Point", {{100, -0.0}}, Qt::red, 0, 8}});
+    QCOMPARE(panel.data_text(), QStringLiteral("Série\tDébit (m³/h)\tHauteur (m)\n"
+                                               "H-Q\t50\t39\n"
+                                               "H-Q\t0.1\t1e+300\n"
+                                               "Point\t100\t-0\n"));
+    QCOMPARE(panel.accessibleDescription(),
+             QStringLiteral("Courbe. H-Q : 50 m³/h, 39 m ; 0.1 m³/h, 1e+300 m. Point : 100 m³/h, -0 m."));
+}
+
+void TestChartPanel::data_and_description_of_bars()
+{
+    ChartPanel panel;
+    panel.draw_bars({"Bilan Hydrique", {}, "Volume (m³/jour)", false, false},
+                    {{"Apports", 1000, Qt::blue}, {"Consommation", kNaN, Qt::red},
+                     {"Fuites", 0.30000000000000004, Qt::green}});
+    QCOMPARE(panel.data_text(), QStringLiteral("Catégorie\tVolume (m³/jour)\n"
+                                               "Apports\t1000\n"
+                                               "Fuites\t0.30000000000000004\n"));
+    QCOMPARE(panel.accessibleDescription(),
+             QStringLiteral("Bilan Hydrique. Apports : 1000 m³/jour ; Fuites : 0.30000000000000004 m³/jour."));
+}
+
+// Qt Charts 6.4 has crashed on presses where no item lies under the cursor.
+void TestChartPanel::clicks_on_the_chart()
+{
+    ChartPanel panel;
+    panel.resize(500, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<QPoint> spots{{5, 5}, {250, 200}, {495, 395}};
+    // Through the window, as the platform delivers a user's clicks.
+    QWindow* window = panel.windowHandle();
+    for (const QPoint& spot : spots)
+        QTest::mouseClick(window, Qt::LeftButton, {}, spot);
+    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 8}});
+    for (const QPoint& spot : spots) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, spot);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, spot);
+        // The context menu runs its own event loop: close it from there.
+        bool menu_shown = false;
+        QTimer::singleShot(0, [&menu_shown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menu_shown = true;
+                popup->close();
+            }
+        });
+        QTest::mouseClick(window, Qt::RightButton, {}, spot);
+        QTRY_VERIFY(menu_shown);
+    }
+    QCOMPARE(panel.chart()->series().size(), 1);
 }
 
 QTEST_MAIN(TestChartPanel)

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QValueAxis>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace velmora::test;
@@ -228,17 +230,26 @@ void TestEnvironmentalTools::failure_keeps_the_chart()
 void TestEnvironmentalTools::undrawable_bars_data()
 {
     QTest::addColumn<QString>("fields");
-    QTest::addColumn<QList<qreal>>("heights"); // empty: no bars at all
+    QTest::addColumn<QList<qreal>>("heights"); // bar heights, up to one common scale
+    constexpr double largest = std::numeric_limits<double>::max();
     QTest::newRow("infinite inflow") << "inflow_input=inf" << QList<qreal>({0, 800, 50, 20});
     QTest::newRow("nan leakage") << "leakage_input=nan" << QList<qreal>({1000, 800, 50, 0});
     QTest::newRow("all zero") << "inflow_input=0;consumption_input=0;evaporation_input=0;leakage_input=0"
                               << QList<qreal>({0, 0, 0, 0});
     QTest::newRow("huge but drawable") << "inflow_input=1e308" << QList<qreal>({1e308, 800, 50, 20});
-    QTest::newRow("span overflows") << "inflow_input=1e308;consumption_input=-1e308"
-                                    << QList<qreal>();
+    QTest::newRow("opposite huge values") << "inflow_input=1e308;consumption_input=-1e308"
+                                          << QList<qreal>({1e308, -1e308, 50, 20});
+    QTest::newRow("largest double") << "inflow_input=1.7976931348623157e308"
+                                    << QList<qreal>({largest, 800, 50, 20});
+    QTest::newRow("both largest")
+        << "inflow_input=1.7976931348623157e308;consumption_input=-1.7976931348623157e308"
+        << QList<qreal>({largest, -largest, 50, 20});
 }
 
-// Values a chart cannot draw are left out, their categories keep their place.
+// Finite values are drawn whatever their size; a value that cannot be drawn
+// leaves its category empty but in place. Near the largest double the panel
+// hands Qt every value times one power of two, which keeps their proportions
+// exactly; each bar that is not tiny next to the largest shows in its colour.
 void TestEnvironmentalTools::undrawable_bars()
 {
     QFETCH(QString, fields);
@@ -248,16 +259,32 @@ void TestEnvironmentalTools::undrawable_bars()
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
     fill(tab.get(), fields);
     press(tab.get(), kBalanceButton);
-    QVERIFY(!tab->balance_canvas->grab().isNull());
+    const QImage image = tab->balance_canvas->grab().toImage();
     QChart* chart = tab->balance_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Bilan Hydrique"));
-    if (heights.isEmpty()) {
-        QVERIFY(chart->series().isEmpty());
-        return;
-    }
-    QCOMPARE(bar_heights(bars(tab.get())), heights);
     auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
     QCOMPARE(x_axis->categories(), kCategories);
+
+    const QList<qreal> drawn = bar_heights(bars(tab.get()));
+    QCOMPARE(drawn.size(), heights.size());
+    const double scale = heights[1] != 0 ? drawn[1] / heights[1] : 1.0;
+    int exponent = 0;
+    QCOMPARE(std::frexp(scale, &exponent), 0.5); // a power of two
+    double largest = 0;
+    for (qreal h : heights)
+        largest = std::max(largest, std::abs(h));
+    const QList<QColor> colours{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0),
+                                QColor(255, 165, 0)};
+    for (int i = 0; i < heights.size(); ++i) {
+        QVERIFY2(drawn[i] == heights[i] * scale, qPrintable(kCategories[i]));
+        if (heights[i] == 0 || std::abs(heights[i]) < largest / 10)
+            continue;
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixelColor(x, y) == colours[i];
+        QVERIFY2(pixels > 200, qPrintable(kCategories[i] + QStringLiteral(": ") + QString::number(pixels)));
+    }
 }
 
 QTEST_MAIN(TestEnvironmentalTools)

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -23,6 +25,15 @@ private slots:
     void icon_pixels_data();
     void icon_pixels();
     void window_uses_the_icon();
+    void icon_at_every_size_data();
+    void icon_at_every_size();
+
+    void fit_window_data();
+    void fit_window();
+    void focus_starts_in_first_field();
+    void ctrl_page_keys_change_domain_data();
+    void ctrl_page_keys_change_domain();
+    void ctrl_tab_changes_page();
 };
 
 void TestMainWindow::window_properties()
@@ -116,6 +127,125 @@ void TestMainWindow::window_uses_the_icon()
     Velmora window;
     const QImage expected = velmora::create_water_icon().pixmap(32, 32).toImage();
     QCOMPARE(window.windowIcon().pixmap(32, 32).toImage(), expected);
+}
+
+void TestMainWindow::icon_at_every_size_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+// Each size is drawn from the shapes themselves, not resampled from 32 px.
+void TestMainWindow::icon_at_every_size()
+{
+    QFETCH(int, size);
+    const QIcon icon = velmora::create_water_icon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image, velmora::render_water_icon(size).convertToFormat(QImage::Format_ARGB32));
+    if (size != 32) {
+        const QImage resampled = velmora::render_water_icon(32).scaled(size, size, Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation);
+        QVERIFY(image != resampled.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+void TestMainWindow::fit_window_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    const QRect wanted(100, 100, 1200, 800);
+    QTest::newRow("desktop") << QRect(0, 0, 1920, 1080) << wanted;
+    QTest::newRow("exactly fits") << QRect(0, 0, 1300, 900) << wanted;
+    QTest::newRow("panel on top, still fits") << QRect(0, 32, 1920, 1048) << wanted;
+    QTest::newRow("too narrow by one") << QRect(0, 0, 1299, 900) << QRect(99, 100, 1200, 800);
+    QTest::newRow("netbook") << QRect(0, 0, 1024, 600) << QRect(0, 0, 1024, 600);
+    QTest::newRow("laptop at scale 1.5") << QRect(0, 0, 1280, 720) << QRect(80, 0, 1200, 720);
+    QTest::newRow("panel at the left") << QRect(48, 0, 1232, 800) << QRect(80, 0, 1200, 800);
+    QTest::newRow("second screen") << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1200, 768);
+}
+
+void TestMainWindow::fit_window()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect fitted = velmora::fit_window(QRect(100, 100, 1200, 800), available);
+    QCOMPARE(fitted, expected);
+    QVERIFY(available.contains(fitted));
+}
+
+void TestMainWindow::focus_starts_in_first_field()
+{
+    Velmora window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* first = window.tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->window(), &window);
+    QCOMPARE(window.tabs->currentIndex(), 0);
+}
+
+void TestMainWindow::ctrl_page_keys_change_domain_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focus_on"); // objectName, on the domain tab `from`
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("next from a field") << 0 << "flow_rate_input" << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("next from a list") << 1 << "method_combo" << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("next from a chart") << 2 << "pump_canvas" << int(Qt::Key_PageDown) << 3;
+    QTest::newRow("next wraps around") << 3 << "pollutant_result" << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("previous from a result") << 2 << "hmt_result" << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("previous wraps around") << 0 << "slope_input" << int(Qt::Key_PageUp) << 3;
+    QTest::newRow("previous from the tab bar") << 1 << "" << int(Qt::Key_PageUp) << 0;
+}
+
+// Ctrl+PgDown and Ctrl+PgUp work from whatever has the focus.
+void TestMainWindow::ctrl_page_keys_change_domain()
+{
+    QFETCH(int, from);
+    QFETCH(QString, focus_on);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Velmora window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.tabs->setCurrentIndex(from);
+    QWidget* domain = window.tabs->widget(from);
+    QWidget* target = focus_on.isEmpty() ? static_cast<QWidget*>(window.tabs->tabBar())
+                                         : domain->findChild<QWidget*>(focus_on);
+    QVERIFY(target);
+    // Show the page holding the target, then give it the focus.
+    auto* pages = domain->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+    for (int p = 0; p < pages->count(); ++p) {
+        if (pages->widget(p)->isAncestorOf(target))
+            pages->setCurrentIndex(p);
+    }
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(window.tabs->currentIndex(), to);
+}
+
+// Ctrl+Tab keeps to the pages of the current domain tab.
+void TestMainWindow::ctrl_tab_changes_page()
+{
+    Velmora window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    // Through the window, as the platform delivers a user's keys.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    auto* pages = window.tabs->widget(0)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(window.tabs->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -255,25 +255,33 @@ void TestPumpingStations::undrawable_design_points_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("head");
     QTest::addColumn<int>("series"); // series left on the chart
-    QTest::newRow("all points coincide at zero") << "0" << "0" << 2;
-    QTest::newRow("negative flow") << "-100" << "30" << 2;
-    QTest::newRow("infinite flow") << "inf" << "30" << 0;
-    QTest::newRow("nan head") << "100" << "nan" << 0;
-    QTest::newRow("both infinite") << "-inf" << "inf" << 0;
-    QTest::newRow("huge but drawable") << "1e308" << "1e308" << 2;
-    QTest::newRow("curve points overflow") << "1.5e308" << "30" << 2;
-    QTest::newRow("axis span overflows") << "1.7e308" << "-1.7e308" << 0;
-    QTest::newRow("subnormal") << "5e-324" << "5e-324" << 2;
-    QTest::newRow("beyond padding precision") << "1e17" << "1e17" << 2;
+    QTest::addColumn<int>("curve_points"); // points of the H-Q curve drawn
+    QTest::newRow("all points coincide at zero") << "0" << "0" << 2 << 5;
+    QTest::newRow("negative flow") << "-100" << "30" << 2 << 5;
+    QTest::newRow("infinite flow") << "inf" << "30" << 0 << 0;
+    QTest::newRow("nan head") << "100" << "nan" << 0 << 0;
+    QTest::newRow("both infinite") << "-inf" << "inf" << 0 << 0;
+    QTest::newRow("huge but drawable") << "1e308" << "1e308" << 2 << 5;
+    // 1.25 × and 1.5 × the flow overflow; the rest of the curve is drawn.
+    QTest::newRow("curve points overflow") << "1.5e308" << "30" << 2 << 3;
+    QTest::newRow("largest double") << "1.7976931348623157e308" << "30" << 2 << 3;
+    QTest::newRow("largest negative") << "-1.7976931348623157e308" << "-1.7976931348623157e308"
+                                      << 2 << 1;
+    // Heads 1.3 × and 1.1 × -1.7e308 overflow too: the design point remains.
+    QTest::newRow("opposite huge signs") << "1.7e308" << "-1.7e308" << 2 << 1;
+    QTest::newRow("subnormal") << "5e-324" << "5e-324" << 2 << 5;
+    QTest::newRow("beyond padding precision") << "1e17" << "1e17" << 2 << 5;
 }
 
-// Values a chart cannot show leave out their points or the whole figure, without
-// a word on the console; a hang here ends in the test's timeout.
+// Finite values are drawn whatever their size: only points whose coordinates
+// overflow are left out, and a figure without any finite point keeps its title
+// alone; nothing on the console, and a hang here ends in the test's timeout.
 void TestPumpingStations::undrawable_design_points()
 {
     QFETCH(QString, flow);
     QFETCH(QString, head);
     QFETCH(int, series);
+    QFETCH(int, curve_points);
     tab->show();
     tab->sub_tabs->setCurrentIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
@@ -285,6 +293,8 @@ void TestPumpingStations::undrawable_design_points()
     QChart* chart = tab->pump_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Courbe Caractéristique de la Pompe"));
     QCOMPARE(chart->series().size(), series);
+    if (series > 0)
+        QCOMPARE(qobject_cast<QXYSeries*>(chart->series().at(0))->count(), curve_points);
     verify_chart_sane(chart);
 }
 

@@ -1,8 +1,14 @@
 #include "chart_panel.h"
 
+#include "number_format.h"
+
+#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -13,12 +19,19 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora::gui {
 
 namespace {
 
 constexpr double kTargetTicks = 6; // tick steps across a range, roughly
 constexpr double kMaxTicks = 12;
+constexpr double kLargest = std::numeric_limits<double>::max();
+// Beyond this magnitude the values Qt sees are scaled down by kHugeScale, which
+// leaves Qt's own arithmetic on them (spans, sums, pixel mapping) ample room.
+constexpr double kHugeMagnitude = 1e300;
+const double kHugeScale = std::ldexp(1.0, -32);
 // Short tick labels: the default fixed-point format writes 309 digits at 1e308.
 const QString kTickFormat = QStringLiteral("%.4g");
 
@@ -36,23 +49,75 @@ void extend(double v, double& lo, double& hi)
     hi = std::max(hi, v);
 }
 
+double capped(double v)
+{
+    return std::clamp(v, -kLargest, kLargest);
+}
+
+QString tick_label(double value)
+{
+    return QString::asprintf("%.4g", value + 0.0); // + 0.0: no "-0" tick
+}
+
+// A value axis over `range`. Where Qt sees scaled values, a category axis with
+// one boundary per tick puts the true values on the labels.
 QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool grid)
 {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(kTickFormat);
-    axis->setRange(range.min, range.max);
-    if (range.tick_interval > 0) {
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(range.tick_anchor);
-        axis->setTickInterval(range.tick_interval);
+    QValueAxis* axis = nullptr;
+    if (range.scale == 1) {
+        axis = new QValueAxis;
+        axis->setLabelFormat(kTickFormat);
+        axis->setRange(range.min, range.max);
+        if (range.tick_interval > 0) {
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(range.tick_anchor);
+            axis->setTickInterval(range.tick_interval);
+        } else {
+            axis->setTickType(QValueAxis::TicksFixed);
+            axis->setTickCount(5);
+        }
     } else {
-        axis->setTickType(QValueAxis::TicksFixed);
-        axis->setTickCount(5);
+        auto* labelled = new QCategoryAxis;
+        labelled->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        labelled->setRange(range.min * range.scale, range.max * range.scale);
+        labelled->setStartValue(range.min * range.scale);
+        std::vector<double> ticks;
+        if (range.tick_interval > 0) {
+            // Stepping by addition: k · interval alone may overflow.
+            double tick = range.tick_anchor;
+            for (int k = 0; k <= int(kMaxTicks) + 1 && tick <= range.max; ++k) {
+                ticks.push_back(tick);
+                tick += range.tick_interval;
+            }
+        } else {
+            for (int k = 0; k < 5; ++k)
+                ticks.push_back(range.min / 4 * (4 - k) + range.max / 4 * k);
+        }
+        for (double tick : ticks) {
+            if (tick * range.scale > labelled->startValue())
+                labelled->append(tick_label(tick), tick * range.scale);
+        }
+        axis = labelled;
     }
+    axis->setTitleText(title);
     axis->setGridLineVisible(grid);
     axis->setMinorGridLineVisible(false);
     return axis;
+}
+
+// "m³/h" out of "Débit (m³/h)": the unit an axis title ends with, if any.
+QString unit_of(const QString& axis_title)
+{
+    const qsizetype open = axis_title.lastIndexOf(u'(');
+    const qsizetype close = axis_title.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return axis_title.mid(open + 1, close - open - 1);
+}
+
+QString with_unit(double value, const QString& unit)
+{
+    return unit.isEmpty() ? format_shortest(value) : format_shortest(value) + u' ' + unit;
 }
 
 } // namespace
@@ -62,29 +127,30 @@ std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
     if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi)
         return std::nullopt;
     const double magnitude = std::max(std::abs(lo), std::abs(hi));
+    // Half the span stays finite where the span itself overflows (-1e308 to 1e308).
     double span = hi - lo;
-    if (!std::isfinite(span))
-        return std::nullopt;
+    double half_span = hi / 2 - lo / 2;
     // Qt Charts ignores range changes it deems fuzzily equal (relative 1e-12, or
     // absolute 1e-12 next to zero), so such spans count as coinciding values.
-    if (span <= std::max(magnitude * 1e-12, 1e-10)) {
+    if (half_span <= std::max(magnitude * 1e-12, 1e-10) / 2) {
         // Coinciding values: open a window around them.
         const double centre = lo / 2 + hi / 2;
         const double pad = std::max(std::abs(centre) * 0.1, 1.0);
         lo = (from_zero && centre == 0) ? 0.0 : centre - pad;
         hi = centre + pad;
     } else {
-        const double margin = span * 0.05;
+        const double margin = std::isfinite(span) ? span * 0.05 : half_span * 0.1;
         if (!(from_zero && lo == 0))
             lo -= margin;
         if (!(from_zero && hi == 0))
             hi += margin;
     }
+    lo = capped(lo);
+    hi = capped(hi);
     span = hi - lo;
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(span) || !(span > 0))
-        return std::nullopt;
+    half_span = hi / 2 - lo / 2;
 
-    const double raw_step = span / kTargetTicks;
+    const double raw_step = std::isfinite(span) ? span / kTargetTicks : half_span / (kTargetTicks / 2);
     const double decade = std::pow(10.0, std::floor(std::log10(raw_step)));
     double step = 10 * decade;
     for (double factor : {1.0, 2.0, 2.5, 5.0}) {
@@ -97,20 +163,49 @@ std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
     // starts next to the range and runs a dozen steps at most.
     const double anchor = std::ceil(lo / step) * step;
     const bool readable = std::isfinite(step) && step > 0 && std::isfinite(anchor)
-        && anchor >= lo && anchor <= hi && anchor + step != anchor && span / step <= kMaxTicks;
-    return AxisRange{lo, hi, readable ? anchor : lo, readable ? step : 0.0};
+        && anchor >= lo && anchor <= hi && anchor + step != anchor
+        && half_span / step <= kMaxTicks / 2;
+    const double scale = std::max(std::abs(lo), std::abs(hi)) > kHugeMagnitude ? kHugeScale : 1.0;
+    return AxisRange{lo, hi, readable ? anchor : lo, readable ? step : 0.0, scale};
 }
 
-ChartPanel::ChartPanel(QWidget* parent) : QChartView(parent)
+ChartPanel::ChartPanel(QWidget* parent)
+    : QChartView(parent),
+      copy_image_action_(new QAction(u"Copier l'image"_s, this)),
+      copy_data_action_(new QAction(u"Copier les données"_s, this))
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->setAnimationOptions(QChart::NoAnimation);
     chart()->legend()->setVisible(false);
+
+    // Reachable with Tab, so that Ctrl+C can copy the figure from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    copy_image_action_->setShortcut(QKeySequence::Copy);
+    copy_image_action_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_image_action_, &QAction::triggered, this, &ChartPanel::copy_image);
+    connect(copy_data_action_, &QAction::triggered, this, &ChartPanel::copy_data);
+    // Nothing to copy until the page first draws.
+    copy_image_action_->setEnabled(false);
+    copy_data_action_->setEnabled(false);
+    addAction(copy_image_action_);
+    addAction(copy_data_action_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QSize ChartPanel::sizeHint() const
 {
     return {500, 400}; // 5 × 4 inches at 100 dots per inch
+}
+
+void ChartPanel::copy_image()
+{
+    // grab() renders at the screen's device pixel ratio, as the figure is seen.
+    QGuiApplication::clipboard()->setImage(grab().toImage());
+}
+
+void ChartPanel::copy_data() const
+{
+    QGuiApplication::clipboard()->setText(data_text_);
 }
 
 void ChartPanel::clear_figure(const ChartLabels& labels)
@@ -126,8 +221,12 @@ void ChartPanel::clear_figure(const ChartLabels& labels)
     figure->legend()->setVisible(labels.legend);
 }
 
-void ChartPanel::finish_figure()
+void ChartPanel::finish_figure(const QString& description, const QString& table)
 {
+    data_text_ = table;
+    setAccessibleDescription(description);
+    copy_image_action_->setEnabled(true);
+    copy_data_action_->setEnabled(true);
     viewport()->update();
 }
 
@@ -135,20 +234,39 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
 {
     clear_figure(labels);
 
+    // What is drawn: the finite points of each line, in order.
+    std::vector<QList<QPointF>> drawn;
     constexpr double inf = std::numeric_limits<double>::infinity();
     double x_lo = inf, x_hi = -inf, y_lo = inf, y_hi = -inf;
     for (const LineSpec& line : lines) {
-        for (const QPointF& p : line.points) {
-            if (!finite_point(p))
-                continue;
+        QList<QPointF>& finite = drawn.emplace_back();
+        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
+                     finite_point);
+        for (const QPointF& p : finite) {
             extend(p.x(), x_lo, x_hi);
             extend(p.y(), y_lo, y_hi);
         }
     }
+
+    const QString x_unit = unit_of(labels.x_title);
+    const QString y_unit = unit_of(labels.y_title);
+    QString table = u"Série\t"_s + labels.x_title + u'\t' + labels.y_title + u'\n';
+    QString description = labels.title + u'.';
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QStringList points;
+        for (const QPointF& p : drawn[i]) {
+            table += lines[i].name + u'\t' + format_shortest(p.x()) + u'\t' + format_shortest(p.y())
+                + u'\n';
+            points << with_unit(p.x(), x_unit) + u", "_s + with_unit(p.y(), y_unit);
+        }
+        if (!points.isEmpty())
+            description += u' ' + lines[i].name + u" : "_s + points.join(u" ; "_s) + u'.';
+    }
+
     const auto x_range = axis_range(x_lo, x_hi);
     const auto y_range = axis_range(y_lo, y_hi);
     if (!x_range || !y_range) {
-        finish_figure();
+        finish_figure(description, table);
         return;
     }
 
@@ -158,7 +276,8 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     figure->addAxis(x_axis, Qt::AlignBottom);
     figure->addAxis(y_axis, Qt::AlignLeft);
 
-    for (const LineSpec& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineSpec& line = lines[i];
         QXYSeries* series = nullptr;
         if (line.marker_size > 0) {
             auto* scatter = new QScatterSeries;
@@ -177,29 +296,40 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
             series->setPen(pen);
         }
         series->setName(line.name);
-        QList<QPointF> finite;
-        finite.reserve(line.points.size());
-        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
-                     finite_point);
-        series->append(finite);
+        QList<QPointF> scaled = drawn[i];
+        for (QPointF& p : scaled)
+            p = {p.x() * x_range->scale, p.y() * y_range->scale};
+        series->append(scaled);
         figure->addSeries(series);
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
-    finish_figure();
+    finish_figure(description, table);
 }
 
 void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>& bars)
 {
     clear_figure(labels);
 
+    const QString unit = unit_of(labels.y_title);
+    QString table = u"Catégorie\t"_s + labels.y_title + u'\n';
+    QStringList told;
     // Bars rise from zero, so zero belongs to the value range.
     double lo = 0, hi = 0;
-    for (const BarSpec& bar : bars)
+    for (const BarSpec& bar : bars) {
+        if (!std::isfinite(bar.value))
+            continue;
         extend(bar.value, lo, hi);
+        table += bar.category + u'\t' + format_shortest(bar.value) + u'\n';
+        told << bar.category + u" : "_s + with_unit(bar.value, unit);
+    }
+    QString description = labels.title + u'.';
+    if (!told.isEmpty())
+        description += u' ' + told.join(u" ; "_s) + u'.';
+
     const auto range = axis_range(lo, hi, true);
     if (!range) {
-        finish_figure();
+        finish_figure(description, table);
         return;
     }
 
@@ -223,7 +353,7 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
         QList<qreal> values(qsizetype(bars.size()), 0.0);
         // A value that cannot be drawn leaves its category empty but in place.
         if (std::isfinite(bars[i].value))
-            values[i] = bars[i].value;
+            values[i] = bars[i].value * range->scale;
         set->append(values);
         set->setColor(bars[i].color);
         set->setBorderColor(bars[i].color);
@@ -233,7 +363,7 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
     figure->addSeries(series);
     series->attachAxis(x_axis);
     series->attachAxis(y_axis);
-    finish_figure();
+    finish_figure(description, table);
 }
 
 } // namespace velmora::gui

@@ -5,7 +5,42 @@
 #include "number_format.h"
 #include "number_input.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
 namespace velmora::gui {
+
+namespace {
+
+// Results are copied into reports: selected with the mouse or the keyboard
+// (Tab reaches the label), copied with Ctrl+C or from its context menu. Qt
+// 6.4 gives a plain-text label no menu of its own, so it gets the Copy and
+// Select All of Qt's text widgets, in Qt's own words and translation.
+void make_copyable(QLabel* label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](QPoint pos) {
+        auto* menu = new QMenu(label);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+                                        label, [label] {
+                                            QGuiApplication::clipboard()->setText(label->selectedText());
+                                        });
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(label->hasSelectedText());
+        menu->addSeparator();
+        QAction* select_all =
+            menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), label,
+                            [label] { label->setSelection(0, int(label->text().size())); });
+        select_all->setShortcut(QKeySequence::SelectAll);
+        menu->popup(label->mapToGlobal(pos));
+    });
+}
+
+} // namespace
 
 PageBuilder::PageBuilder(const QString& group_title)
     : page_(new QWidget), layout_(new QVBoxLayout(page_))
@@ -21,7 +56,8 @@ QLineEdit* PageBuilder::add_field(const QString& label, const char* name, const 
 {
     auto* field = new QLineEdit(text);
     field->setObjectName(QLatin1String(name));
-    form_->addRow(label, field);
+    form_->addRow(label, field); // the label becomes the field's buddy and accessible name
+    fields_.append(field);
     return field;
 }
 
@@ -35,6 +71,15 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     return choice;
 }
 
+QPushButton* PageBuilder::make_button(const QString& text)
+{
+    auto* button = new QPushButton(text, page_);
+    layout_->addWidget(button);
+    for (QLineEdit* field : std::as_const(fields_))
+        QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+    return button;
+}
+
 QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
 {
     auto* label = new QLabel(initial_text, page_);
@@ -42,6 +87,7 @@ QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_t
     // A result such as 1e308 written out in full is over 300 digits: it must not
     // widen the whole window past the screen, so the label takes the page's width.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    make_copyable(label);
     layout_->addWidget(label);
     return label;
 }
@@ -51,6 +97,8 @@ QTextEdit* PageBuilder::add_result_text(const char* name)
     auto* text = new QTextEdit(page_);
     text->setObjectName(QLatin1String(name));
     text->setMaximumHeight(150);
+    // Editable, but Tab moves on through the window instead of typing a tab.
+    text->setTabChangesFocus(true);
     layout_->addWidget(text);
     return text;
 }
@@ -73,8 +121,20 @@ QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
     auto* sub_tabs = new QTabWidget(tab);
     sub_tabs->setObjectName(QStringLiteral("sub_tabs"));
     layout->addWidget(sub_tabs);
-    for (const TitledPage& page : pages)
+    for (const TitledPage& page : pages) {
         sub_tabs->addTab(page.page, page.title);
+        const auto charts = page.page->findChildren<ChartPanel*>();
+        for (ChartPanel* chart : charts)
+            chart->setAccessibleName(page.title);
+    }
+    // The pages are built before their tab bar, so Tab would reach the bar
+    // after the forms below it: put it first, where it stands on screen, and
+    // the pages after it in their order.
+    QWidget* previous = sub_tabs->tabBar();
+    for (const TitledPage& page : pages) {
+        QWidget::setTabOrder(previous, page.page);
+        previous = page.page;
+    }
     return sub_tabs;
 }
 

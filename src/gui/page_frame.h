@@ -31,11 +31,12 @@ public:
     QLineEdit* add_field(const QString& label, const char* name, const QString& text);
     QComboBox* add_choice(const QString& label, const char* name, const QStringList& items);
 
+    // The page's button. Return or Enter in any of the page's text fields
+    // presses it, so the very same handler runs.
     template <class Receiver>
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
-        auto* button = new QPushButton(text, page_);
-        layout_->addWidget(button);
+        QPushButton* button = make_button(text);
         QObject::connect(button, &QPushButton::clicked, receiver, handler);
     }
 
@@ -46,9 +47,12 @@ public:
     QWidget* page() const { return page_; }
 
 private:
+    QPushButton* make_button(const QString& text);
+
     QWidget* page_;
     QVBoxLayout* layout_;
     QFormLayout* form_ = nullptr;
+    QList<QLineEdit*> fields_;
 };
 
 struct TitledPage {
@@ -57,7 +61,8 @@ struct TitledPage {
 };
 
 // Builds the frame of a domain tab: its bold title over the inner tab widget
-// `sub_tabs`, which receives the pages in order. Returns `sub_tabs`.
+// `sub_tabs`, which receives the pages in order. Returns `sub_tabs`. A page's
+// chart panel takes the page's title as its accessible name.
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
                                std::initializer_list<TitledPage> pages);
 

@@ -1,0 +1,307 @@
+// What every calculation page does the same way, checked on all fourteen of
+// the real window's pages: Return computes, results can be selected and
+// copied, Tab leaves the text areas, charts and fields have accessible names.
+#include "gui/chart_panel.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmora::test;
+using velmora::Velmora;
+using velmora::gui::ChartPanel;
+
+namespace {
+
+QTabWidget* pages_of(Velmora& window, int domain)
+{
+    return window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+}
+
+QWidget* page_of(Velmora& window, int domain, int page)
+{
+    return pages_of(window, domain)->widget(page);
+}
+
+// Shows the page as the current one, so that it has a real size and focus works.
+QWidget* open_page(Velmora& window, int domain, int page)
+{
+    window.tabs->setCurrentIndex(domain);
+    pages_of(window, domain)->setCurrentIndex(page);
+    return page_of(window, domain, page);
+}
+
+QString result_of(QWidget* page)
+{
+    if (auto* area = page->findChild<QTextEdit*>())
+        return area->toPlainText();
+    const auto labels = page->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->objectName().endsWith(QLatin1String("_result")))
+            return label->text();
+    }
+    return {};
+}
+
+QString chart_data_of(QWidget* page)
+{
+    auto* chart = page->findChild<ChartPanel*>();
+    return chart ? chart->data_text() : QString();
+}
+
+QString button_text_of(QWidget* page)
+{
+    return page->findChild<QPushButton*>()->text();
+}
+
+QString accessible_text(QObject* object, QAccessible::Text which)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(which) : QStringLiteral("<no accessible interface>");
+}
+
+} // namespace
+
+class TestPageFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { window.reset(); }
+
+    void return_computes_data();
+    void return_computes();
+    void result_label_copies_data();
+    void result_label_copies();
+    void tab_leaves_text_area_data();
+    void tab_leaves_text_area();
+    void field_accessible_name_data();
+    void field_accessible_name();
+    void chart_accessible_data();
+    void chart_accessible();
+
+private:
+    // The window the tables are read from.
+    std::unique_ptr<Velmora> window;
+};
+
+void TestPageFrame::initTestCase()
+{
+    fail_on_qt_warnings();
+    window = std::make_unique<Velmora>();
+}
+
+void TestPageFrame::return_computes_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field_name");
+    for (int d = 0; d < window->tabs->count(); ++d) {
+        QTabWidget* pages = pages_of(*window, d);
+        for (int p = 0; p < pages->count(); ++p) {
+            const auto fields = pages->widget(p)->findChildren<QLineEdit*>();
+            for (const QLineEdit* f : fields) {
+                if (!f->objectName().isEmpty())
+                    QTest::addRow("%s / %s", qPrintable(pages->tabText(p)), qPrintable(f->objectName()))
+                        << d << p << f->objectName();
+            }
+        }
+    }
+}
+
+// Return, and keypad Enter, in a field give what a click gives on the same
+// input, chart included; typing alone computes nothing.
+void TestPageFrame::return_computes()
+{
+    QFETCH(int, domain);
+    QFETCH(int, page);
+    QFETCH(QString, field_name);
+    Velmora keyed, clicked;
+    keyed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyed));
+    QWidget* keyed_page = open_page(keyed, domain, page);
+    QWidget* clicked_page = open_page(clicked, domain, page);
+    const QString initial = result_of(keyed_page);
+
+    for (auto [text, key] : {std::pair{"2", Qt::Key_Return}, std::pair{"3.5", Qt::Key_Enter}}) {
+        type_into(keyed_page, field_name, text);
+        type_into(clicked_page, field_name, text);
+        if (key == Qt::Key_Return)
+            QCOMPARE(result_of(keyed_page), initial);
+        QLineEdit* edit = field(keyed_page, field_name);
+        edit->setFocus();
+        QTest::keyClick(edit, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        press(clicked_page, button_text_of(clicked_page));
+        QVERIFY(result_of(keyed_page) != initial);
+        QCOMPARE(result_of(keyed_page), result_of(clicked_page));
+        QCOMPARE(chart_data_of(keyed_page), chart_data_of(clicked_page));
+        QCOMPARE(edit->text(), QString::fromLatin1(text)); // the field keeps what was typed
+    }
+}
+
+void TestPageFrame::result_label_copies_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label_name");
+    for (int d = 0; d < window->tabs->count(); ++d) {
+        QTabWidget* pages = pages_of(*window, d);
+        for (int p = 0; p < pages->count(); ++p) {
+            const auto labels = pages->widget(p)->findChildren<QLabel*>();
+            for (const QLabel* l : labels) {
+                if (l->objectName().endsWith(QLatin1String("_result")))
+                    QTest::addRow("%s", qPrintable(l->objectName())) << d << p << l->objectName();
+            }
+        }
+    }
+}
+
+// A result is selected from the keyboard (Ctrl+A) or with the mouse and copied
+// with Ctrl+C, and its look and size policy stay those of a plain label.
+void TestPageFrame::result_label_copies()
+{
+    QFETCH(int, domain);
+    QFETCH(int, page);
+    QFETCH(QString, label_name);
+    Velmora w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* p = open_page(w, domain, page);
+    press(p, button_text_of(p));
+    auto* label = p->findChild<QLabel*>(label_name);
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+
+    QApplication::clipboard()->clear();
+    label->setFocus();
+    QVERIFY(label->hasFocus());
+    QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(label->selectedText(), label->text());
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), label->text());
+
+    // The label's context menu copies the selection too.
+    QApplication::clipboard()->clear();
+    const QPoint where(4, label->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, where, label->mapToGlobal(where));
+    QApplication::sendEvent(label, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* copy = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy))
+            copy = action;
+    }
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    menu->close();
+    QCOMPARE(QApplication::clipboard()->text(), label->text());
+
+    // A double click selects one word; the text is still the result's.
+    label->setSelection(0, 0);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
+    QVERIFY(!label->selectedText().isEmpty());
+    QVERIFY(label->text().startsWith(label->selectedText()));
+}
+
+void TestPageFrame::tab_leaves_text_area_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("area_name");
+    QTest::newRow("pollutant_result") << 0 << "pollutant_result";
+    QTest::newRow("treatment_result") << 1 << "treatment_result";
+}
+
+void TestPageFrame::tab_leaves_text_area()
+{
+    QFETCH(int, page);
+    QFETCH(QString, area_name);
+    Velmora w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* p = open_page(w, 3, page);
+    auto* area = p->findChild<QTextEdit*>(area_name);
+    QVERIFY(!area->isReadOnly());
+    area->setFocus();
+    QTest::keyClicks(area, "note");
+    QTest::keyClick(area, Qt::Key_Tab);
+    QVERIFY(!area->hasFocus());
+    QCOMPARE(area->toPlainText(), QStringLiteral("note")); // editable, no tab typed
+    QCOMPARE(area->maximumHeight(), 150);
+}
+
+void TestPageFrame::field_accessible_name_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field_name");
+    QTest::addColumn<QString>("label");
+    for (int d = 0; d < window->tabs->count(); ++d) {
+        QTabWidget* pages = pages_of(*window, d);
+        for (int p = 0; p < pages->count(); ++p) {
+            const auto labels = pages->widget(p)->findChildren<QLabel*>();
+            for (const QLabel* l : labels) {
+                if (auto* buddy = qobject_cast<QLineEdit*>(l->buddy()))
+                    QTest::addRow("%s / %s", qPrintable(pages->tabText(p)),
+                                  qPrintable(buddy->objectName()))
+                        << d << p << buddy->objectName() << l->text();
+            }
+        }
+    }
+}
+
+// A screen reader names each field by its form label.
+void TestPageFrame::field_accessible_name()
+{
+    QFETCH(int, domain);
+    QFETCH(int, page);
+    QFETCH(QString, field_name);
+    QFETCH(QString, label);
+    QLineEdit* edit = field(page_of(*window, domain, page), field_name);
+    QCOMPARE(accessible_text(edit, QAccessible::Name), label);
+}
+
+void TestPageFrame::chart_accessible_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("chart_title");
+    QTest::newRow("idf_canvas") << 1 << 3 << "Courbes IDF" << "Courbes Intensité-Durée-Fréquence";
+    QTest::newRow("pump_canvas") << 2 << 1 << "Sélection de Pompes"
+                                 << "Courbe Caractéristique de la Pompe";
+    QTest::newRow("balance_canvas") << 3 << 2 << "Bilan Hydrique" << "Bilan Hydrique";
+}
+
+// A chart is named by its page's title and, once drawn, described by its data.
+void TestPageFrame::chart_accessible()
+{
+    QFETCH(int, domain);
+    QFETCH(int, page);
+    QFETCH(QString, page_title);
+    QFETCH(QString, chart_title);
+    Velmora w;
+    QWidget* p = open_page(w, domain, page);
+    QCOMPARE(pages_of(w, domain)->tabText(page), page_title);
+    auto* chart = p->findChild<ChartPanel*>();
+    QCOMPARE(accessible_text(chart, QAccessible::Name), page_title);
+    QVERIFY(accessible_text(chart, QAccessible::Description).isEmpty());
+    press(p, button_text_of(p));
+    const QString description = accessible_text(chart, QAccessible::Description);
+    QVERIFY2(description.startsWith(chart_title + QStringLiteral(". ")), qPrintable(description));
+    QCOMPARE(description, chart->accessibleDescription());
+}
+
+QTEST_MAIN(TestPageFrame)
+#include "tst_page_frame.moc"
