@@ -5,10 +5,16 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 class BenchHandlers : public QObject {
     Q_OBJECT
@@ -16,6 +22,8 @@ private slots:
     void initTestCase();
     void handler_data();
     void handler();
+    void click_and_repaint_data();
+    void click_and_repaint();
 
 private:
     velmora::Velmora* window = nullptr;
@@ -89,6 +97,93 @@ void BenchHandlers::handler()
     }
     if (bad)
         bad->setText(saved);
+}
+
+// A click that changes a label result, with the relayout and repaint it causes,
+// run at once rather than on Qt's update timer, so that the wall time is the
+// work alone. Before each click the result is set back to its initial text and
+// that repaint done, outside the measure; the median of 51 clicks is reported.
+// "long fields": every field of the page holds a 30,000-character number
+// ("2.000…").
+void BenchHandlers::click_and_repaint_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("long_fields");
+    // No click at all: the cost of the measure itself.
+    QTest::newRow("no click") << -1 << 0 << false;
+    const struct {
+        const char* tag;
+        int tab, page;
+    } pages[] = {
+        {"diameter", 0, 0}, {"head loss", 0, 1}, {"velocity", 0, 2},
+        {"rainfall", 1, 0}, {"retention", 1, 1}, {"peak flow", 1, 2},
+        {"HMT", 2, 0},      {"reservoir", 2, 2}, {"power", 2, 3},
+        {"pollutant loads (text area)", 3, 0},
+    };
+    for (const auto& p : pages) {
+        for (bool long_fields : {false, true})
+            QTest::addRow("%s%s", p.tag, long_fields ? ", long fields" : "")
+                << p.tab << p.page << long_fields;
+    }
+}
+
+void BenchHandlers::click_and_repaint()
+{
+    QFETCH(int, tab);
+    QFETCH(int, page);
+    QFETCH(bool, long_fields);
+
+    const bool click = tab >= 0;
+    window->tabs->setCurrentIndex(click ? tab : 0);
+    auto* sub_tabs = window->tabs->currentWidget()->findChild<QTabWidget*>("sub_tabs");
+    sub_tabs->setCurrentIndex(page);
+    QWidget* page_widget = sub_tabs->widget(page);
+    auto* push = page_widget->findChild<QPushButton*>();
+    const auto fields = page_widget->findChildren<QLineEdit*>();
+    QStringList saved;
+    for (QLineEdit* f : fields) {
+        saved << f->text();
+        if (long_fields)
+            f->setText(QStringLiteral("2.") + QString(29'998, u'0'));
+    }
+    auto* label = page_widget->findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+    for (QLabel* l : page_widget->findChildren<QLabel*>()) {
+        if (l->objectName().endsWith(QLatin1String("_result")))
+            label = l;
+    }
+    auto* area = page_widget->findChild<QTextEdit*>();
+    QTest::qWait(20); // settle the tab switch's own layout and repaint
+
+    // Runs at once what the click left for the event loop: its posted events
+    // (the layout request among them), then the repaint Qt would run on its
+    // next update tick.
+    QWidget* top = window;
+    auto settle = [top] {
+        QCoreApplication::sendPostedEvents();
+        QEvent update(QEvent::UpdateRequest); // paints the dirty region only
+        QCoreApplication::sendEvent(top, &update);
+    };
+    std::vector<qint64> times;
+    for (int i = 0; i < 51; ++i) {
+        if (area)
+            area->clear();
+        else
+            label->setText(QStringLiteral("-"));
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        if (click)
+            push->click();
+        settle();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::nth_element(times.begin(), times.begin() + 25, times.end());
+    QTest::setBenchmarkResult(double(times[25]), QTest::WalltimeNanoseconds);
+
+    for (qsizetype k = 0; k < fields.size(); ++k)
+        fields[k]->setText(saved[k]);
+    QTest::qWait(20);
 }
 
 QTEST_MAIN(BenchHandlers)

@@ -83,7 +83,10 @@ void TestEnvironmentalTools::layout()
         QVERIFY(text->toPlainText().isEmpty());
     }
     QLayout* box = sub_tabs->widget(2)->layout();
-    QCOMPARE(box->itemAt(2)->widget(), tab->findChild<QLabel*>("balance_result"));
+    // Third in the page: the result label, in the line that holds it alone.
+    QWidget* third = box->itemAt(2)->widget();
+    QVERIFY(third == tab->findChild<QLabel*>("balance_result")
+            || third->children() == QObjectList{tab->findChild<QLabel*>("balance_result")});
     QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("balance_canvas"));
 }
 

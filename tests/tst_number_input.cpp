@@ -171,7 +171,9 @@ void TestNumberInput::rejected()
 {
     QFETCH(QString, text);
     const std::optional<double> value = parse_number(text);
-    QVERIFY2(!value.has_value(), qPrintable(QString("%1 read as %2").arg(text).arg(*value)));
+    // The message is built only for a failing row: *value is empty otherwise.
+    if (value.has_value())
+        QFAIL(qPrintable(QString("%1 read as %2").arg(text).arg(*value, 0, 'g', 17)));
 }
 
 // White space around a number is exactly Unicode's: category Zs, or bidi class

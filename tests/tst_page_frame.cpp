@@ -2,6 +2,7 @@
 // the real window's pages: Return computes, results can be selected and
 // copied, Tab leaves the text areas, charts and fields have accessible names.
 #include "gui/chart_panel.h"
+#include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
@@ -13,7 +14,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 using namespace velmora::test;
 using velmora::Velmora;
@@ -68,6 +72,20 @@ QString accessible_text(QObject* object, QAccessible::Text which)
     return iface ? iface->text(which) : QStringLiteral("<no accessible interface>");
 }
 
+// A page whose handler fails in a way no page foresees.
+class FailingPage : public QObject {
+public:
+    std::function<void()> failure;
+    QLabel* label = nullptr;
+    QTextEdit* text = nullptr;
+    void handle()
+    {
+        if (label)
+            label->setText(QStringLiteral("computing"));
+        failure();
+    }
+};
+
 } // namespace
 
 class TestPageFrame : public QObject {
@@ -86,6 +104,8 @@ private slots:
     void field_accessible_name();
     void chart_accessible_data();
     void chart_accessible();
+    void unexpected_exception_stays_in_the_page_data();
+    void unexpected_exception_stays_in_the_page();
 
 private:
     // The window the tables are read from.
@@ -179,7 +199,8 @@ void TestPageFrame::result_label_copies()
     press(p, button_text_of(p));
     auto* label = p->findChild<QLabel*>(label_name);
     QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-    QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    // The result spans the page, as wide as its button.
+    QCOMPARE(label->width(), p->findChild<QPushButton*>()->width());
 
     QApplication::clipboard()->clear();
     label->setFocus();
@@ -301,6 +322,52 @@ void TestPageFrame::chart_accessible()
     const QString description = accessible_text(chart, QAccessible::Description);
     QVERIFY2(description.startsWith(chart_title + QStringLiteral(". ")), qPrintable(description));
     QCOMPARE(description, chart->accessibleDescription());
+}
+
+void TestPageFrame::unexpected_exception_stays_in_the_page_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("text_area");
+    const char* kinds[] = {"bad_alloc", "logic_error", "not a std::exception"};
+    for (int k = 0; k < 3; ++k) {
+        QTest::addRow("%s, label", kinds[k]) << k << false;
+        QTest::addRow("%s, text area", kinds[k]) << k << true;
+    }
+}
+
+// Whatever a handler throws ends at its button: the page shows its error text
+// and nothing reaches Qt's event loop (where it would end the program).
+void TestPageFrame::unexpected_exception_stays_in_the_page()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, text_area);
+    FailingPage handler;
+    handler.failure = [kind] {
+        if (kind == 0)
+            throw std::bad_alloc();
+        if (kind == 1)
+            throw std::logic_error("unforeseen");
+        throw 42;
+    };
+    velmora::gui::PageBuilder builder(QStringLiteral("Groupe"));
+    builder.add_field(QStringLiteral("Valeur:"), "value_input", QStringLiteral("1"));
+    builder.add_button(QStringLiteral("Calculer"), &handler, &FailingPage::handle);
+    if (text_area)
+        handler.text = builder.add_result_text("some_result");
+    else
+        handler.label = builder.add_result_label("some_result", QStringLiteral("Résultat: -"));
+    std::unique_ptr<QWidget> page(builder.page());
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    press(page.get(), QStringLiteral("Calculer"));
+    QCOMPARE(result_text(page.get(), QStringLiteral("some_result")), kError);
+    // Return in the field goes the same way.
+    if (handler.label)
+        handler.label->setText(QStringLiteral("Résultat: -"));
+    else
+        handler.text->clear();
+    QTest::keyClick(field(page.get(), QStringLiteral("value_input")), Qt::Key_Return);
+    QCOMPARE(result_text(page.get(), QStringLiteral("some_result")), kError);
 }
 
 QTEST_MAIN(TestPageFrame)

@@ -81,7 +81,10 @@ void TestPumpingStations::layout()
     }
     // The chart sits below the result label on the selection page.
     QLayout* box = sub_tabs->widget(1)->layout();
-    QCOMPARE(box->itemAt(2)->widget(), tab->findChild<QLabel*>("pump_result"));
+    // Third in the page: the result label, in the line that holds it alone.
+    QWidget* third = box->itemAt(2)->widget();
+    QVERIFY(third == tab->findChild<QLabel*>("pump_result")
+            || third->children() == QObjectList{tab->findChild<QLabel*>("pump_result")});
     QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("pump_canvas"));
 }
 

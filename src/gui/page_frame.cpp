@@ -40,6 +40,38 @@ void make_copyable(QLabel* label)
     });
 }
 
+// The place of a result label in its page. A label's new text asks its parent's
+// layout to recompute, which relayouts and repaints the whole window at every
+// result; here the label's parent has no layout, so a new result repaints the
+// label alone. The line takes the page's width (a result such as 1e308 written
+// out in full is over 300 digits: it is clipped, never widens the window) and
+// the height of one line of text, growing like a plain label where the page has
+// room to spare; the label fills it.
+class ResultLine : public QWidget {
+public:
+    explicit ResultLine(QWidget* parent) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override { return {0, label_height()}; }
+    QSize minimumSizeHint() const override { return {0, label_height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (QWidget* label = findChild<QLabel*>())
+            label->setGeometry(rect());
+    }
+
+private:
+    int label_height() const
+    {
+        const QLabel* label = findChild<QLabel*>();
+        return label ? label->sizeHint().height() : 0;
+    }
+};
+
 } // namespace
 
 PageBuilder::PageBuilder(const QString& group_title)
@@ -82,14 +114,37 @@ QPushButton* PageBuilder::make_button(const QString& text)
 
 QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
 {
-    auto* label = new QLabel(initial_text, page_);
+    auto* line = new ResultLine(page_);
+    auto* label = new QLabel(initial_text, line);
     label->setObjectName(QLatin1String(name));
-    // A result such as 1e308 written out in full is over 300 digits: it must not
-    // widen the whole window past the screen, so the label takes the page's width.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     make_copyable(label);
-    layout_->addWidget(label);
+    layout_->addWidget(line);
+    set_result(label);
     return label;
+}
+
+void PageBuilder::set_result(QWidget* result)
+{
+    *result_ = result;
+}
+
+void run_handler(QWidget* result, const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return;
+    } catch (...) {
+        // Whatever went wrong (memory exhausted, a fault nobody foresaw), it
+        // ends here, in the page, and never in Qt's event loop.
+    }
+    try {
+        if (auto* label = qobject_cast<QLabel*>(result))
+            label->setText(kErrorText);
+        else if (auto* text = qobject_cast<QTextEdit*>(result))
+            text->setPlainText(kErrorText);
+    } catch (...) {
+        // Not even the error text could be shown: leave the page as it is.
+    }
 }
 
 QTextEdit* PageBuilder::add_result_text(const char* name)
@@ -100,6 +155,7 @@ QTextEdit* PageBuilder::add_result_text(const char* name)
     // Editable, but Tab moves on through the window instead of typing a tab.
     text->setTabChangesFocus(true);
     layout_->addWidget(text);
+    set_result(text);
     return text;
 }
 

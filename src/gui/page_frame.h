@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -13,10 +14,16 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace velmora::gui {
 
 class ChartPanel;
+
+// Runs a page's handler at the boundary of its button's slot: any exception it
+// lets out shows the page's error text in `result` (when there is one) instead
+// of reaching Qt's event loop.
+void run_handler(QWidget* result, const std::function<void()>& handler);
 
 inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques requises");
 
@@ -37,7 +44,10 @@ public:
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
         QPushButton* button = make_button(text);
-        QObject::connect(button, &QPushButton::clicked, receiver, handler);
+        QObject::connect(button, &QPushButton::clicked, receiver,
+                         [receiver, handler, result = result_] {
+                             run_handler(*result, [&] { (receiver->*handler)(); });
+                         });
     }
 
     QLabel* add_result_label(const char* name, const QString& initial_text);
@@ -48,11 +58,14 @@ public:
 
 private:
     QPushButton* make_button(const QString& text);
+    void set_result(QWidget* result);
 
     QWidget* page_;
     QVBoxLayout* layout_;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
+    // The page's result widget, known once added (after the button).
+    std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
 };
 
 struct TitledPage {
