@@ -24,6 +24,11 @@ double retention_basin_volume(double basin_area, double runoff_coeff, double rai
     return basin_area * runoff_coeff * (rainfall_depth / 1000.0) * retention_efficiency;
 }
 
+double runoff_volume(double basin_area, double runoff_coeff, double rainfall_depth_m)
+{
+    return basin_area * runoff_coeff * rainfall_depth_m;
+}
+
 std::vector<double> idf_curve_data(const std::vector<double>& durations, double return_period)
 {
     std::vector<double> intensities;

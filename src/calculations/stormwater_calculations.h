@@ -21,6 +21,11 @@ double retention_basin_volume(double basin_area, double runoff_coeff, double rai
                               double retention_efficiency = 0.8);
 
 // Rational-formula intensities for each duration, in the same order.
+// The runoff volume the retention page shows: basin_area · runoff_coeff ·
+// rainfall_depth_m (depth in metres), multiplied left to right. The whole runoff,
+// with no retention efficiency (unlike retention_basin_volume).
+double runoff_volume(double basin_area, double runoff_coeff, double rainfall_depth_m);
+
 std::vector<double> idf_curve_data(const std::vector<double>& durations, double return_period);
 
 } // namespace velmora::calc

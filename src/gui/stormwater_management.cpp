@@ -94,7 +94,7 @@ void StormwaterManagementTab::calculate_retention_volume()
         const double coefficient = read_number(runoff_coeff_input);
         const double depth = read_number(rainfall_depth_input) / 1000.0; // mm → m
         // The full runoff volume: no retention efficiency on this page.
-        const double volume = area * coefficient * depth;
+        const double volume = calc::runoff_volume(area, coefficient, depth);
         return value_text(u"Volume de rétention: "_s, volume, 1, u" m³"_s);
     });
 }
