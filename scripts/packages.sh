@@ -33,3 +33,5 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm lo
     desktop-file-utils appstream man-db)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
+# clang 14 with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
+CHECK_PACKAGES=("${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev clang-tidy-14)

@@ -9,5 +9,5 @@ int main(int argc, char* argv[])
     velmora::setup_application(app);
     velmora::Velmora window;
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

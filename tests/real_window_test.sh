@@ -28,7 +28,7 @@ kill -0 "$app_pid" 2>/dev/null && fail "the program did not exit after its windo
 status=0
 wait "$app_pid" || status=$?
 app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$status" -eq 0 ] || fail "exit status $status; stderr: $(tail -c 4000 "$session_dir/err.log")"
 # Nothing on the console in normal use.
 [ ! -s "$session_dir/out.log" ] || fail "stdout: $(cat "$session_dir/out.log")"
 [ ! -s "$session_dir/err.log" ] || fail "stderr: $(cat "$session_dir/err.log")"

@@ -187,7 +187,10 @@ void TestCalculations::darcy_weisbach()
 {
     QCOMPARE(round_to(darcy_weisbach_head_loss(0.2, 100, 0.05, 1.5e-6), 2), 0.92);
     // Follows the documented steps exactly, operation for operation.
-    const double d = 0.3, length = 250, q = 0.08, eps = 1e-4;
+    const double d = 0.3;
+    const double length = 250;
+    const double q = 0.08;
+    const double eps = 1e-4;
     const double area = std::numbers::pi * ((d / 2) * (d / 2));
     const double v = q / area;
     const double f = colebrook_friction_factor(v * d / 1e-06, eps / d);

@@ -26,7 +26,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Any Qt warning (Qt Charts prints one for every non-finite value it is handed)
 // fails the test that caused it.
-void fail_on_warning(QtMsgType type, const QMessageLogContext&, const QString& message)
+void fail_on_warning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     // The offscreen platform itself notes what it cannot do; that is not ours.
     if (message.startsWith(QLatin1String("This plugin does not support")))

@@ -66,7 +66,7 @@ private:
 
 void TestEnvironmentalTools::layout()
 {
-    QTabWidget* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
     const QStringList titles{"Charge Polluante", "Stations d'Épuration", "Bilan Hydrique"};
     const QStringList groups{"Calcul de Charge Polluante", "Dimensionnement Station d'Épuration",
                              "Bilan Hydrique"};

@@ -28,8 +28,9 @@
 using namespace velmora::calc;
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// For generated rows whose expected value is not finite.
+[[maybe_unused]] constexpr double kInf = std::numeric_limits<double>::infinity();
+[[maybe_unused]] constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Equal bit for bit, so that -0 and 0 differ; NaNs compare by being NaN.
 bool same_bits(double actual, double expected)

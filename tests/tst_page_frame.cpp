@@ -143,7 +143,8 @@ void TestPageFrame::return_computes()
     QFETCH(int, domain);
     QFETCH(int, page);
     QFETCH(QString, field_name);
-    Velmora keyed, clicked;
+    Velmora keyed;
+    Velmora clicked;
     keyed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&keyed));
     QWidget* keyed_page = open_page(keyed, domain, page);

@@ -69,7 +69,7 @@ private:
 
 void TestPumpingStations::layout()
 {
-    QTabWidget* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
     const QStringList titles{"Calcul HMT", "Sélection de Pompes", "Dimensionnement Réservoirs",
                              "Calcul de Puissance"};
     const QStringList groups{"Paramètres HMT", "Sélection de Pompe", "Dimensionnement Réservoir",

@@ -45,7 +45,7 @@ private:
 
 void TestStormwaterManagement::layout()
 {
-    QTabWidget* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
+    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
     QCOMPARE(sub_tabs->count(), 4);
     const QStringList titles{"Intensité de Pluie", "Bassins de Rétention", "Débits de Pointe",
                              "Courbes IDF"};

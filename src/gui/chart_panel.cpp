@@ -237,7 +237,10 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     // What is drawn: the finite points of each line, in order.
     std::vector<QList<QPointF>> drawn;
     constexpr double inf = std::numeric_limits<double>::infinity();
-    double x_lo = inf, x_hi = -inf, y_lo = inf, y_hi = -inf;
+    double x_lo = inf;
+    double x_hi = -inf;
+    double y_lo = inf;
+    double y_hi = -inf;
     for (const LineSpec& line : lines) {
         QList<QPointF>& finite = drawn.emplace_back();
         std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
@@ -315,7 +318,8 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
     QString table = u"Catégorie\t"_s + labels.y_title + u'\n';
     QStringList told;
     // Bars rise from zero, so zero belongs to the value range.
-    double lo = 0, hi = 0;
+    double lo = 0;
+    double hi = 0;
     for (const BarSpec& bar : bars) {
         if (!std::isfinite(bar.value))
             continue;

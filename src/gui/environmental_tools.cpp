@@ -103,7 +103,10 @@ void EnvironmentalToolsTab::size_treatment_plant()
 
 void EnvironmentalToolsTab::calculate_water_balance()
 {
-    double inflow = 0, consumption = 0, evaporation = 0, leakage = 0;
+    double inflow = 0;
+    double consumption = 0;
+    double evaporation = 0;
+    double leakage = 0;
     const bool ok = show_result(balance_result, [&] {
         inflow = read_number(inflow_input);
         consumption = read_number(consumption_input);

@@ -58,7 +58,7 @@ public:
     QSize minimumSizeHint() const override { return {0, label_height()}; }
 
 protected:
-    void resizeEvent(QResizeEvent*) override
+    void resizeEvent(QResizeEvent* /*event*/) override
     {
         if (QWidget* label = findChild<QLabel*>())
             label->setGeometry(rect());
