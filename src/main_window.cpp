@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -67,6 +68,10 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
     tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
+
+    // Shift+F1, from anywhere in the window: Qt's What's This mode, in which a
+    // click on a page's button or result explains its formula. No menu holds it.
+    addAction(QWhatsThis::createAction(this));
 
     // Ctrl+Tab already moves between the pages of the focused domain tab.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);

@@ -37,6 +37,22 @@ QWidget* EnvironmentalToolsTab::create_pollutant_tab()
     page.add_button(u"Calculer Charges Polluantes"_s, this,
                     &EnvironmentalToolsTab::calculate_pollutant_load);
     pollutant_result = page.add_result_text("pollutant_result");
+    page.explain({
+        u"Calcule les charges polluantes journalières, en kg/jour"_s,
+        u"Charges polluantes journalières"_s,
+        u"Un débit en m³/jour fois une concentration en mg/L donne des g/jour ; divisés par 1000, des kg/jour."_s,
+        {
+            u"charge = (Q·c) / 1000 pour chaque polluant, dans l'ordre BOD, COD, TSS, Nitrogen, Phosphorus, en kg/jour, à une décimale"_s,
+        },
+        {
+            u"Q : « Débit (m³/jour): », en m³/jour"_s,
+            u"c : « DBO (mg/L): » (BOD), « DCO (mg/L): » (COD), « MES (mg/L): » (TSS), « Azote (mg/L): » (Nitrogen), « Phosphore (mg/L): » (Phosphorus), en mg/L"_s,
+        },
+        {
+            u"1000 : g → kg"_s,
+        },
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre ; il remplace alors tout le texte."_s,
+    });
     return page.page();
 }
 
@@ -50,6 +66,30 @@ QWidget* EnvironmentalToolsTab::create_treatment_tab()
                         {u"Boues activées"_s, u"Filtres biologiques"_s, u"Lagoons"_s});
     page.add_button(u"Dimensionner Station"_s, this, &EnvironmentalToolsTab::size_treatment_plant);
     treatment_result = page.add_result_text("treatment_result");
+    page.explain({
+        u"Dimensionne la station d'épuration : capacité en m³/jour, volume en m³, surface en m²"_s,
+        u"Prédimensionnement d'une station d'épuration"_s,
+        u"Des ratios par équivalent-habitant pour une première estimation, selon le procédé."_s,
+        {
+            u"DBO totale = EH·B / 1000, en kg/jour"_s,
+            u"« Boues activées » : capacité = EH·0.15 ; volume réacteur = DBO totale·0.5 ; surface filtres = capacité / 10"_s,
+            u"« Filtres biologiques » : capacité = EH·0.12 ; volume réacteur = 0 ; surface filtres = DBO totale / 0.2"_s,
+            u"« Lagoons » : capacité = EH·0.18 ; volume réacteur = capacité·10 ; surface filtres = 0"_s,
+            u"résultats sans décimale : capacité en m³/jour, volume en m³, surface en m²"_s,
+        },
+        {
+            u"EH : « Équivalents-habitants: »"_s,
+            u"B : « Charge DBO (g/EH/jour): », en g/EH/jour"_s,
+            u"« Type de traitement: » : Boues activées, Filtres biologiques ou Lagoons"_s,
+        },
+        {
+            u"boues activées : 0.15 m³/jour par EH, 0.5 et 10"_s,
+            u"filtres biologiques : 0.12 m³/jour par EH et 0.2"_s,
+            u"lagunage : 0.18 m³/jour par EH et 10"_s,
+            u"1000 : g → kg"_s,
+        },
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre."_s,
+    });
     return page.page();
 }
 
@@ -63,6 +103,21 @@ QWidget* EnvironmentalToolsTab::create_balance_tab()
     page.add_button(u"Calculer Bilan"_s, this, &EnvironmentalToolsTab::calculate_water_balance);
     balance_result = page.add_result_label("balance_result", u"Bilan hydrique: -"_s);
     balance_canvas = page.add_chart("balance_canvas");
+    page.explain({
+        u"Calcule le bilan hydrique net, en m³/jour, et trace les apports et les sorties"_s,
+        u"Bilan hydrique"_s,
+        u"Les apports moins toutes les sorties : négatif quand les sorties dépassent les apports."_s,
+        {
+            u"sorties = Consommation + Evaporation + Fuites, additionnées dans cet ordre"_s,
+            u"bilan = Apports − sorties, en m³/jour, à une décimale"_s,
+            u"graphique : une barre par valeur saisie, Apports, Consommation, Evaporation et Fuites"_s,
+        },
+        {
+            u"« Apports (m³/jour): », « Consommation (m³/jour): », « Evaporation (m³/jour): » et « Fuites (m³/jour): », en m³/jour"_s,
+        },
+        {},
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent."_s,
+    });
     return page.page();
 }
 

@@ -106,6 +106,7 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
 QPushButton* PageBuilder::make_button(const QString& text)
 {
     auto* button = new QPushButton(text, page_);
+    button_ = button;
     layout_->addWidget(button);
     for (QLineEdit* field : std::as_const(fields_))
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
@@ -163,8 +164,40 @@ ChartPanel* PageBuilder::add_chart(const char* name)
 {
     auto* chart = new ChartPanel(page_);
     chart->setObjectName(QLatin1String(name));
+    chart_ = chart;
     layout_->addWidget(chart);
     return chart;
+}
+
+QString explanation_text(const Explanation& e)
+{
+    auto list = [](const QStringList& items) {
+        QString html = QStringLiteral("<ul>");
+        for (const QString& item : items)
+            html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
+        return html + QStringLiteral("</ul>");
+    };
+    QString html = QStringLiteral("<p><b>") + e.method + QStringLiteral("</b><br>") + e.context
+        + QStringLiteral("</p><p>Calcul :</p>") + list(e.formula);
+    if (!e.symbols.isEmpty())
+        html += QStringLiteral("<p>Symboles :</p>") + list(e.symbols);
+    if (!e.constants.isEmpty())
+        html += QStringLiteral("<p>Constantes :</p>") + list(e.constants);
+    return html + QStringLiteral("<p>") + e.errors + QStringLiteral("</p>");
+}
+
+void PageBuilder::explain(const Explanation& explanation)
+{
+    const QString text = explanation_text(explanation);
+    if (button_) {
+        button_->setToolTip(explanation.tooltip);
+        button_->setWhatsThis(text);
+    }
+    QWidget* result = *result_;
+    if (!result)
+        result = chart_;
+    if (result)
+        result->setWhatsThis(text);
 }
 
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,

@@ -27,6 +27,22 @@ void run_handler(QWidget* result, const std::function<void()>& handler);
 
 inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques requises");
 
+// What a page explains about itself: a one-line tooltip on its button, and a
+// What's This text (Shift+F1, then a click) on its button and its result, built
+// from the parts below. Numbers are written with the point, as fields read them.
+struct Explanation {
+    QString tooltip;       // what the page computes, and in which unit
+    QString method;        // the method's name
+    QString context;       // one line of engineering context
+    QStringList formula;   // the computation, step by step, in the page's order
+    QStringList symbols;   // each symbol: its field's label and unit, conversions
+    QStringList constants; // every constant the formula uses, with its value
+    QString errors;        // when the page shows its error text instead
+};
+
+// The What's This text of an explanation, as rich text.
+QString explanation_text(const Explanation& explanation);
+
 // Builds one calculation page top to bottom: a group box with its form rows,
 // the action button, the result widget and, where the page has one, its chart.
 // Every widget a handler uses gets its member name as objectName.
@@ -54,6 +70,10 @@ public:
     QTextEdit* add_result_text(const char* name);
     ChartPanel* add_chart(const char* name);
 
+    // Puts the explanation on the button and the result widget (on the chart
+    // where the page has no other result). Call once the page is complete.
+    void explain(const Explanation& explanation);
+
     QWidget* page() const { return page_; }
 
 private:
@@ -62,6 +82,8 @@ private:
 
     QWidget* page_;
     QVBoxLayout* layout_;
+    QPushButton* button_ = nullptr;
+    ChartPanel* chart_ = nullptr;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
     // The page's result widget, known once added (after the button).

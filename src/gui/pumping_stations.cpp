@@ -35,6 +35,21 @@ QWidget* PumpingStationsTab::create_hmt_tab()
         page.add_field(u"Charge de vitesse (m):"_s, "velocity_head_input", u"0.5"_s);
     page.add_button(u"Calculer HMT"_s, this, &PumpingStationsTab::calculate_hmt);
     hmt_result = page.add_result_label("hmt_result", u"HMT: -"_s);
+    page.explain({
+        u"Calcule la hauteur manométrique totale (HMT), en m"_s,
+        u"Hauteur manométrique totale"_s,
+        u"La hauteur que la pompe doit fournir : charge statique, pertes de charge et charge de vitesse."_s,
+        {
+            u"HMT = Hs + Hf + Hv, additionnés dans cet ordre, en m, à deux décimales"_s,
+        },
+        {
+            u"Hs : « Charge statique (m): », en m"_s,
+            u"Hf : « Pertes de charge (m): », en m"_s,
+            u"Hv : « Charge de vitesse (m): », en m"_s,
+        },
+        {},
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre."_s,
+    });
     return page.page();
 }
 
@@ -48,6 +63,27 @@ QWidget* PumpingStationsTab::create_pump_selection_tab()
     page.add_button(u"Sélectionner Pompe"_s, this, &PumpingStationsTab::select_pump);
     pump_result = page.add_result_label("pump_result", u"Pompe recommandée: -"_s);
     pump_canvas = page.add_chart("pump_canvas");
+    page.explain({
+        u"Recommande un type de pompe et trace sa courbe caractéristique (débit en m³/h, hauteur en m)"_s,
+        u"Sélection de pompe et courbe caractéristique"_s,
+        u"Une courbe H-Q générique passant par le point de fonctionnement : la hauteur baisse quand le débit augmente ; le type de pompe ne change que la recommandation."_s,
+        {
+            u"recommandation : « Pompe centrifuge », « Pompe volute » ou « Pompe multistage », puis Q et H sans décimale"_s,
+            u"courbe H-Q : (Q·0.5, H·1.3), (Q·0.75, H·1.1), (Q, H), (Q·1.25, H·0.8), (Q·1.5, H·0.6)"_s,
+            u"point de fonctionnement : (Q, H)"_s,
+        },
+        {
+            u"Q : « Débit requis (m³/h): », en m³/h"_s,
+            u"H : « Hauteur requise (m): », en m"_s,
+            u"« Type de pompe: » : Centrifuge, Volute ou Multistage"_s,
+        },
+        {
+            u"facteurs de débit : 0.5, 0.75, 1, 1.25 et 1.5"_s,
+            u"facteurs de hauteur : 1.3, 1.1, 1, 0.8 et 0.6"_s,
+            u"les rendements par type (Centrifuge 0.75, Volute 0.8, autres 0.7) ne servent pas ici : aucune puissance n'est calculée"_s,
+        },
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent. Un point qu'un double ne peut contenir n'est pas tracé."_s,
+    });
     return page.page();
 }
 
@@ -60,6 +96,21 @@ QWidget* PumpingStationsTab::create_reservoir_tab()
     fire_reserve_input = page.add_field(u"Réserve incendie (m³):"_s, "fire_reserve_input", u"500"_s);
     page.add_button(u"Calculer Volume Réservoir"_s, this, &PumpingStationsTab::calculate_reservoir);
     reservoir_result = page.add_result_label("reservoir_result", u"Volume du réservoir: -"_s);
+    page.explain({
+        u"Calcule le volume du réservoir de stockage, en m³"_s,
+        u"Volume de réservoir"_s,
+        u"La consommation du jour de pointe plus la réserve gardée pour la lutte contre l'incendie."_s,
+        {
+            u"V = C·Fp + Ri, en m³, à une décimale"_s,
+        },
+        {
+            u"C : « Consommation journalière (m³): », en m³"_s,
+            u"Fp : « Facteur de pointe: », sans unité"_s,
+            u"Ri : « Réserve incendie (m³): », en m³"_s,
+        },
+        {},
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre."_s,
+    });
     return page.page();
 }
 
@@ -71,6 +122,28 @@ QWidget* PumpingStationsTab::create_power_tab()
     efficiency_input = page.add_field(u"Rendement:"_s, "efficiency_input", u"0.75"_s);
     page.add_button(u"Calculer Puissance"_s, this, &PumpingStationsTab::calculate_power);
     power_result = page.add_result_label("power_result", u"Puissance requise: -"_s);
+    page.explain({
+        u"Calcule la puissance absorbée par la pompe, en kW"_s,
+        u"Puissance de pompe"_s,
+        u"La puissance hydraulique ρ·g·Q·H divisée par le rendement de la pompe."_s,
+        {
+            u"Q = Débit / 3600 (m³/h → m³/s)"_s,
+            u"P = (((ρ·g)·Q)·H) / η, en W"_s,
+            u"P / 1000, en kW, à une décimale"_s,
+        },
+        {
+            u"Q : « Débit (m³/h): », en m³/h, divisé par 3600 (m³/s)"_s,
+            u"H : « Hauteur (m): », en m"_s,
+            u"η : « Rendement: », une fraction (0.75, pas 75)"_s,
+        },
+        {
+            u"ρ = 1000 kg/m³, masse volumique de l'eau"_s,
+            u"g = 9.81 m/s²"_s,
+            u"3600 : h → s"_s,
+            u"1000 : W → kW"_s,
+        },
+        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre et pour un rendement nul (division par zéro)."_s,
+    });
     return page.page();
 }
 
