@@ -457,13 +457,16 @@ def main():
 
     # Page texts: at results near 1e15 and beyond, a double's last bits show in
     # the decimals, so a miswritten conversion changes the text itself.
+    pages = {"diameter_page": (0, 0), "head_loss_page": (0, 1), "velocity_page": (0, 2),
+             "retention_page": (1, 1), "peak_page": (1, 2), "power_page": (2, 3)}
+
     def page_table(block, f, fields, variants, fixed_rows, spaces):
+        domain, page = pages[block]
         rows, caught = pick(f, variants, fixed_rows, gen(rng, *spaces))
         lines = []
         for args in rows:
             assignments = ";".join(f"{name}={a!r}" for name, a in zip(fields, args))
-            lines.append(f'    QTest::newRow("{assignments}") << QStringLiteral("{assignments}") << '
-                         f'QStringLiteral("{run(f, args)}");')
+            lines.append(f'    QTest::newRow("{assignments}") << {domain} << {page} << QStringLiteral("{run(f, args)}");')
         blocks[block] = lines
         report.append(f"{block}: {len(rows)} rows; catches {', '.join(caught)}")
 

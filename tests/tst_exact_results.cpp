@@ -108,23 +108,10 @@ private slots:
     void water_balance_data();
     void water_balance();
 
-    void diameter_page_data();
-    void diameter_page() { page_case(0, 0); }
-    void head_loss_page_data();
-    void head_loss_page() { page_case(0, 1); }
-    void velocity_page_data();
-    void velocity_page() { page_case(0, 2); }
-    void retention_page_data();
-    void retention_page() { page_case(1, 1); }
-    void peak_flow_page_data();
-    void peak_flow_page() { page_case(1, 2); }
-    void power_page_data();
-    void power_page() { page_case(2, 3); }
+    void page_text_data();
+    void page_text();
     void pump_curve_data();
     void pump_curve();
-
-private:
-    void page_case(int domain, int page);
 };
 
 void TestExactResults::manning_velocity_data()
@@ -614,18 +601,56 @@ void TestExactResults::water_balance()
     VERIFY_EXACT(balance.net_balance, net);
 }
 
+void TestExactResults::page_text_data()
+{
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("expected");
+    // BEGIN GENERATED diameter_page
+    QTest::newRow("flow_rate_input=100.0;slope_input=0.01;roughness_input=0.012") << 0 << 0 << QStringLiteral("Diamètre recommandé: 208.5 mm");
+    QTest::newRow("flow_rate_input=1.208e+39;slope_input=0.0993;roughness_input=0.03422") << 0 << 0 << QStringLiteral("Diamètre recommandé: 16163803056766864.0 mm");
+    QTest::newRow("flow_rate_input=9.328e+39;slope_input=0.007309;roughness_input=0.8868") << 0 << 0 << QStringLiteral("Diamètre recommandé: 192297393398500160.0 mm");
+    // END GENERATED diameter_page
+    // BEGIN GENERATED head_loss_page
+    QTest::newRow("hl_diameter_input=200.0;hl_length_input=100.0;hl_flow_input=50.0;hl_roughness_input=0.0015") << 0 << 1 << QStringLiteral("Pertes de charge: 0.92 m");
+    QTest::newRow("hl_diameter_input=58.39;hl_length_input=2384000000000000.0;hl_flow_input=61.02;hl_roughness_input=0.000639") << 0 << 1 << QStringLiteral("Pertes de charge: 12305664584458978.00 m");
+    QTest::newRow("hl_diameter_input=90.76;hl_length_input=900900000000000.0;hl_flow_input=348.3;hl_roughness_input=0.0007242") << 0 << 1 << QStringLiteral("Pertes de charge: 14000130671761566.00 m");
+    QTest::newRow("hl_diameter_input=58.62;hl_length_input=9.909e+16;hl_flow_input=3.858;hl_roughness_input=0.6637") << 0 << 1 << QStringLiteral("Pertes de charge: 7127020340125500.00 m");
+    // END GENERATED head_loss_page
+    // BEGIN GENERATED velocity_page
+    QTest::newRow("vel_diameter_input=200.0;vel_slope_input=0.005;vel_roughness_input=0.012") << 0 << 2 << QStringLiteral("Vitesse d'écoulement: 0.80 m/s");
+    QTest::newRow("vel_diameter_input=508.5;vel_slope_input=0.4038;vel_roughness_input=5.572e-16") << 0 << 2 << QStringLiteral("Vitesse d'écoulement: 288331899791872.56 m/s");
+    // END GENERATED velocity_page
+    // BEGIN GENERATED retention_page
+    QTest::newRow("basin_area_input=10000.0;runoff_coeff_input=0.8;rainfall_depth_input=50.0") << 1 << 1 << QStringLiteral("Volume de rétention: 400.0 m³");
+    QTest::newRow("basin_area_input=1.352e+17;runoff_coeff_input=0.09281;rainfall_depth_input=92.96") << 1 << 1 << QStringLiteral("Volume de rétention: 1166453899519999.8 m³");
+    // END GENERATED retention_page
+    // BEGIN GENERATED peak_page
+    QTest::newRow("peak_area_input=5000.0;peak_coeff_input=0.6;peak_intensity_input=120.0") << 1 << 2 << QStringLiteral("Débit de pointe: 0.10 m³/s");
+    QTest::newRow("peak_area_input=6.79e+20;peak_coeff_input=0.1506;peak_intensity_input=530.2") << 1 << 2 << QStringLiteral("Débit de pointe: 15060242633333334.00 m³/s");
+    QTest::newRow("peak_area_input=4.221e+19;peak_coeff_input=0.08177;peak_intensity_input=762.5") << 1 << 2 << QStringLiteral("Débit de pointe: 731049353124999.88 m³/s");
+    QTest::newRow("peak_area_input=2.584e+20;peak_coeff_input=0.9405;peak_intensity_input=97.43") << 1 << 2 << QStringLiteral("Débit de pointe: 6577207010000001.00 m³/s");
+    // END GENERATED peak_page
+    // BEGIN GENERATED power_page
+    QTest::newRow("power_flow_input=50.0;power_head_input=25.0;efficiency_input=0.75") << 2 << 3 << QStringLiteral("Puissance requise: 4.5 kW");
+    QTest::newRow("power_flow_input=4.771596632488316e+17;power_head_input=846.3;efficiency_input=0.7535") << 2 << 3 << QStringLiteral("Puissance requise: 1460398284930855936.0 kW");
+    // END GENERATED power_page
+}
+
 // The pages' own arithmetic (unit conversions, the diameter in millimetres)
 // seen where it shows: in the result text, at magnitudes where a double's last
-// bits reach the decimals shown.
-void TestExactResults::page_case(int domain, int page)
+// bits reach the decimals shown. Each row's tag is what to type on the page of
+// that row: "field=text;field=text".
+void TestExactResults::page_text()
 {
-    QFETCH(QString, fields);
+    QFETCH(int, domain);
+    QFETCH(int, page);
     QFETCH(QString, expected);
     velmora::Velmora window;
     window.tabs->setCurrentIndex(domain);
     auto* pages = window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
     QWidget* p = pages->widget(page);
-    velmora::test::fill(p, fields);
+    velmora::test::fill(p, QString::fromUtf8(QTest::currentDataTag()));
     QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
     const auto labels = p->findChildren<QLabel*>();
     QString shown;
@@ -634,69 +659,6 @@ void TestExactResults::page_case(int domain, int page)
             shown = label->text();
     }
     QCOMPARE(shown, expected);
-}
-
-#define PAGE_COLUMNS                                                                               \
-    QTest::addColumn<QString>("fields");                                                           \
-    QTest::addColumn<QString>("expected")
-
-void TestExactResults::diameter_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED diameter_page
-    QTest::newRow("flow_rate_input=100.0;slope_input=0.01;roughness_input=0.012") << QStringLiteral("flow_rate_input=100.0;slope_input=0.01;roughness_input=0.012") << QStringLiteral("Diamètre recommandé: 208.5 mm");
-    QTest::newRow("flow_rate_input=1.208e+39;slope_input=0.0993;roughness_input=0.03422") << QStringLiteral("flow_rate_input=1.208e+39;slope_input=0.0993;roughness_input=0.03422") << QStringLiteral("Diamètre recommandé: 16163803056766864.0 mm");
-    QTest::newRow("flow_rate_input=9.328e+39;slope_input=0.007309;roughness_input=0.8868") << QStringLiteral("flow_rate_input=9.328e+39;slope_input=0.007309;roughness_input=0.8868") << QStringLiteral("Diamètre recommandé: 192297393398500160.0 mm");
-    // END GENERATED diameter_page
-}
-
-void TestExactResults::head_loss_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED head_loss_page
-    QTest::newRow("hl_diameter_input=200.0;hl_length_input=100.0;hl_flow_input=50.0;hl_roughness_input=0.0015") << QStringLiteral("hl_diameter_input=200.0;hl_length_input=100.0;hl_flow_input=50.0;hl_roughness_input=0.0015") << QStringLiteral("Pertes de charge: 0.92 m");
-    QTest::newRow("hl_diameter_input=58.39;hl_length_input=2384000000000000.0;hl_flow_input=61.02;hl_roughness_input=0.000639") << QStringLiteral("hl_diameter_input=58.39;hl_length_input=2384000000000000.0;hl_flow_input=61.02;hl_roughness_input=0.000639") << QStringLiteral("Pertes de charge: 12305664584458978.00 m");
-    QTest::newRow("hl_diameter_input=90.76;hl_length_input=900900000000000.0;hl_flow_input=348.3;hl_roughness_input=0.0007242") << QStringLiteral("hl_diameter_input=90.76;hl_length_input=900900000000000.0;hl_flow_input=348.3;hl_roughness_input=0.0007242") << QStringLiteral("Pertes de charge: 14000130671761566.00 m");
-    QTest::newRow("hl_diameter_input=58.62;hl_length_input=9.909e+16;hl_flow_input=3.858;hl_roughness_input=0.6637") << QStringLiteral("hl_diameter_input=58.62;hl_length_input=9.909e+16;hl_flow_input=3.858;hl_roughness_input=0.6637") << QStringLiteral("Pertes de charge: 7127020340125500.00 m");
-    // END GENERATED head_loss_page
-}
-
-void TestExactResults::velocity_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED velocity_page
-    QTest::newRow("vel_diameter_input=200.0;vel_slope_input=0.005;vel_roughness_input=0.012") << QStringLiteral("vel_diameter_input=200.0;vel_slope_input=0.005;vel_roughness_input=0.012") << QStringLiteral("Vitesse d'écoulement: 0.80 m/s");
-    QTest::newRow("vel_diameter_input=508.5;vel_slope_input=0.4038;vel_roughness_input=5.572e-16") << QStringLiteral("vel_diameter_input=508.5;vel_slope_input=0.4038;vel_roughness_input=5.572e-16") << QStringLiteral("Vitesse d'écoulement: 288331899791872.56 m/s");
-    // END GENERATED velocity_page
-}
-
-void TestExactResults::retention_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED retention_page
-    QTest::newRow("basin_area_input=10000.0;runoff_coeff_input=0.8;rainfall_depth_input=50.0") << QStringLiteral("basin_area_input=10000.0;runoff_coeff_input=0.8;rainfall_depth_input=50.0") << QStringLiteral("Volume de rétention: 400.0 m³");
-    QTest::newRow("basin_area_input=1.352e+17;runoff_coeff_input=0.09281;rainfall_depth_input=92.96") << QStringLiteral("basin_area_input=1.352e+17;runoff_coeff_input=0.09281;rainfall_depth_input=92.96") << QStringLiteral("Volume de rétention: 1166453899519999.8 m³");
-    // END GENERATED retention_page
-}
-
-void TestExactResults::peak_flow_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED peak_page
-    QTest::newRow("peak_area_input=5000.0;peak_coeff_input=0.6;peak_intensity_input=120.0") << QStringLiteral("peak_area_input=5000.0;peak_coeff_input=0.6;peak_intensity_input=120.0") << QStringLiteral("Débit de pointe: 0.10 m³/s");
-    QTest::newRow("peak_area_input=6.79e+20;peak_coeff_input=0.1506;peak_intensity_input=530.2") << QStringLiteral("peak_area_input=6.79e+20;peak_coeff_input=0.1506;peak_intensity_input=530.2") << QStringLiteral("Débit de pointe: 15060242633333334.00 m³/s");
-    QTest::newRow("peak_area_input=4.221e+19;peak_coeff_input=0.08177;peak_intensity_input=762.5") << QStringLiteral("peak_area_input=4.221e+19;peak_coeff_input=0.08177;peak_intensity_input=762.5") << QStringLiteral("Débit de pointe: 731049353124999.88 m³/s");
-    QTest::newRow("peak_area_input=2.584e+20;peak_coeff_input=0.9405;peak_intensity_input=97.43") << QStringLiteral("peak_area_input=2.584e+20;peak_coeff_input=0.9405;peak_intensity_input=97.43") << QStringLiteral("Débit de pointe: 6577207010000001.00 m³/s");
-    // END GENERATED peak_page
-}
-
-void TestExactResults::power_page_data()
-{
-    PAGE_COLUMNS;
-    // BEGIN GENERATED power_page
-    QTest::newRow("power_flow_input=50.0;power_head_input=25.0;efficiency_input=0.75") << QStringLiteral("power_flow_input=50.0;power_head_input=25.0;efficiency_input=0.75") << QStringLiteral("Puissance requise: 4.5 kW");
-    QTest::newRow("power_flow_input=4.771596632488316e+17;power_head_input=846.3;efficiency_input=0.7535") << QStringLiteral("power_flow_input=4.771596632488316e+17;power_head_input=846.3;efficiency_input=0.7535") << QStringLiteral("Puissance requise: 1460398284930855936.0 kW");
-    // END GENERATED power_page
 }
 
 void TestExactResults::pump_curve_data()

@@ -66,6 +66,16 @@ QString button_text_of(QWidget* page)
     return page->findChild<QPushButton*>()->text();
 }
 
+// Calls visit(domain, page, page widget, page title) for every page of the window.
+void for_each_page(Velmora& window, const std::function<void(int, int, QWidget*, const QString&)>& visit)
+{
+    for (int d = 0; d < window.tabs->count(); ++d) {
+        QTabWidget* pages = pages_of(window, d);
+        for (int p = 0; p < pages->count(); ++p)
+            visit(d, p, pages->widget(p), pages->tabText(p));
+    }
+}
+
 QString accessible_text(QObject* object, QAccessible::Text which)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -123,17 +133,14 @@ void TestPageFrame::return_computes_data()
     QTest::addColumn<int>("domain");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("field_name");
-    for (int d = 0; d < window->tabs->count(); ++d) {
-        QTabWidget* pages = pages_of(*window, d);
-        for (int p = 0; p < pages->count(); ++p) {
-            const auto fields = pages->widget(p)->findChildren<QLineEdit*>();
-            for (const QLineEdit* f : fields) {
-                if (!f->objectName().isEmpty())
-                    QTest::addRow("%s / %s", qPrintable(pages->tabText(p)), qPrintable(f->objectName()))
-                        << d << p << f->objectName();
-            }
+    for_each_page(*window, [](int d, int p, QWidget* page, const QString& title) {
+        const auto fields = page->findChildren<QLineEdit*>();
+        for (const QLineEdit* f : fields) {
+            if (!f->objectName().isEmpty())
+                QTest::addRow("%s / %s", qPrintable(title), qPrintable(f->objectName()))
+                    << d << p << f->objectName();
         }
-    }
+    });
 }
 
 // Return, and keypad Enter, in a field give what a click gives on the same
@@ -172,16 +179,13 @@ void TestPageFrame::result_label_copies_data()
     QTest::addColumn<int>("domain");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("label_name");
-    for (int d = 0; d < window->tabs->count(); ++d) {
-        QTabWidget* pages = pages_of(*window, d);
-        for (int p = 0; p < pages->count(); ++p) {
-            const auto labels = pages->widget(p)->findChildren<QLabel*>();
-            for (const QLabel* l : labels) {
-                if (l->objectName().endsWith(QLatin1String("_result")))
-                    QTest::addRow("%s", qPrintable(l->objectName())) << d << p << l->objectName();
-            }
+    for_each_page(*window, [](int d, int p, QWidget* page, const QString&) {
+        const auto labels = page->findChildren<QLabel*>();
+        for (const QLabel* l : labels) {
+            if (l->objectName().endsWith(QLatin1String("_result")))
+                QTest::addRow("%s", qPrintable(l->objectName())) << d << p << l->objectName();
         }
-    }
+    });
 }
 
 // A result is selected from the keyboard (Ctrl+A) or with the mouse and copied
@@ -269,18 +273,14 @@ void TestPageFrame::field_accessible_name_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("field_name");
     QTest::addColumn<QString>("label");
-    for (int d = 0; d < window->tabs->count(); ++d) {
-        QTabWidget* pages = pages_of(*window, d);
-        for (int p = 0; p < pages->count(); ++p) {
-            const auto labels = pages->widget(p)->findChildren<QLabel*>();
-            for (const QLabel* l : labels) {
-                if (auto* buddy = qobject_cast<QLineEdit*>(l->buddy()))
-                    QTest::addRow("%s / %s", qPrintable(pages->tabText(p)),
-                                  qPrintable(buddy->objectName()))
-                        << d << p << buddy->objectName() << l->text();
-            }
+    for_each_page(*window, [](int d, int p, QWidget* page, const QString& title) {
+        const auto labels = page->findChildren<QLabel*>();
+        for (const QLabel* l : labels) {
+            if (auto* buddy = qobject_cast<QLineEdit*>(l->buddy()))
+                QTest::addRow("%s / %s", qPrintable(title), qPrintable(buddy->objectName()))
+                    << d << p << buddy->objectName() << l->text();
         }
-    }
+    });
 }
 
 // A screen reader names each field by its form label.
