@@ -299,11 +299,22 @@ void TestPageFrame::chart_accessible_data()
     QTest::addColumn<int>("domain");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("page_title");
-    QTest::addColumn<QString>("chart_title");
-    QTest::newRow("idf_canvas") << 1 << 3 << "Courbes IDF" << "Courbes Intensité-Durée-Fréquence";
-    QTest::newRow("pump_canvas") << 2 << 1 << "Sélection de Pompes"
-                                 << "Courbe Caractéristique de la Pompe";
-    QTest::newRow("balance_canvas") << 3 << 2 << "Bilan Hydrique" << "Bilan Hydrique";
+    QTest::addColumn<QString>("description"); // after a draw with the initial values
+    QTest::newRow("idf_canvas")
+        << 1 << 3 << "Courbes IDF"
+        << "Courbes Intensité-Durée-Fréquence. T=10 ans : 5 min, 150 mm/h ; 10 min, 120 mm/h ; "
+           "15 min, 100 mm/h ; 30 min, 80 mm/h ; 60 min, 60 mm/h ; 120 min, 40 mm/h. T=100 ans : "
+           "5 min, 200 mm/h ; 10 min, 160 mm/h ; 15 min, 130 mm/h ; 30 min, 100 mm/h ; "
+           "60 min, 75 mm/h ; 120 min, 50 mm/h.";
+    QTest::newRow("pump_canvas")
+        << 2 << 1 << "Sélection de Pompes"
+        << "Courbe Caractéristique de la Pompe. Courbe H-Q : 50 m³/h, 39 m ; 75 m³/h, 33 m ; "
+           "100 m³/h, 30 m ; 125 m³/h, 24 m ; 150 m³/h, 18 m. Point de fonctionnement : "
+           "100 m³/h, 30 m.";
+    QTest::newRow("balance_canvas")
+        << 3 << 2 << "Bilan Hydrique"
+        << "Bilan Hydrique. Apports : 1000 m³/jour ; Consommation : 800 m³/jour ; "
+           "Evaporation : 50 m³/jour ; Fuites : 20 m³/jour.";
 }
 
 // A chart is named by its page's title and, once drawn, described by its data.
@@ -312,7 +323,7 @@ void TestPageFrame::chart_accessible()
     QFETCH(int, domain);
     QFETCH(int, page);
     QFETCH(QString, page_title);
-    QFETCH(QString, chart_title);
+    QFETCH(QString, description);
     Velmora w;
     QWidget* p = open_page(w, domain, page);
     QCOMPARE(pages_of(w, domain)->tabText(page), page_title);
@@ -320,9 +331,7 @@ void TestPageFrame::chart_accessible()
     QCOMPARE(accessible_text(chart, QAccessible::Name), page_title);
     QVERIFY(accessible_text(chart, QAccessible::Description).isEmpty());
     press(p, button_text_of(p));
-    const QString description = accessible_text(chart, QAccessible::Description);
-    QVERIFY2(description.startsWith(chart_title + QStringLiteral(". ")), qPrintable(description));
-    QCOMPARE(description, chart->accessibleDescription());
+    QCOMPARE(accessible_text(chart, QAccessible::Description), description);
 }
 
 void TestPageFrame::unexpected_exception_stays_in_the_page_data()
