@@ -66,6 +66,22 @@ def lg(x):
 
 # ---- the formulas, each with its miswritings --------------------------------
 
+def checked_div(a, b, v=None):
+    return div(a, b)
+
+
+def checked_pow(base, exponent, v=None):
+    return pw(base, exponent)
+
+
+def checked_square(x, v=None):
+    return sq(x)
+
+
+def checked_log10(x, v=None):
+    return lg(x)
+
+
 def manning_velocity(d, s, n, v=None):
     r = d / 4.0
     if v == "(1/n)·(R^e·S^0.5)":
@@ -413,6 +429,13 @@ def main():
         blocks[block] = rows_text(block, rows, f)
         report.append(f"{block}: {len(rows)} rows; catches {', '.join(caught) if caught else '(nothing to miswrite)'}")
 
+    # The checked operations the formulas are made of: IEEE results where they
+    # are meaningful (their faults are tested apart, in tst_calculations).
+    table("checked_div", checked_div, [], [(1.0, 3.0), (-7.5, 0.3), (1e308, 1e-10), (5e-324, 2.0)], [])
+    table("checked_pow", checked_pow, [],
+          [(0.05, TWO_THIRDS), (2.0, 0.5), (1e6, 0.9), (0.0, 0.9), (-8.0, 3.0), (10.0, -3.0)], [])
+    table("checked_square", checked_square, [], [(0.1, ), (-3.0, ), (1e154, ), (1e-200, )], [])
+    table("checked_log10", checked_log10, [], [(1000.0, ), (2.0, ), (1e-300, ), (5e-324, )], [])
     table("manning_velocity", manning_velocity, ["(1/n)·(R^e·S^0.5)", "R^e·S^0.5 / n"],
           [(0.2, 0.005, 0.012), (0.3, 0.002, 0.013)], gen(rng, (-2, 0), (-4, -1), (-3, -1)))
     table("colebrook", colebrook, ["rr·(1/3.7)", "5.74·(1/Re^0.9)", "0.25/y/y"],

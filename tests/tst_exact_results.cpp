@@ -5,6 +5,7 @@
 // engineering rules give, and picks inputs where a regrouped product or sum, or
 // a division turned into a multiplication by the inverse, changes the result.
 // Comparisons are exact: == on the doubles, never a tolerance.
+#include "calculations/checked_math.h"
 #include "calculations/environmental_calculations.h"
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
@@ -64,6 +65,15 @@ QByteArray describe(double actual, double expected)
 class TestExactResults : public QObject {
     Q_OBJECT
 private slots:
+    void checked_div_data();
+    void checked_div();
+    void checked_pow_data();
+    void checked_pow();
+    void checked_square_data();
+    void checked_square();
+    void checked_log10_data();
+    void checked_log10();
+
     void manning_velocity_data();
     void manning_velocity();
     void colebrook_friction_factor_data();
@@ -113,6 +123,88 @@ private slots:
     void pump_curve_data();
     void pump_curve();
 };
+
+void TestExactResults::checked_div_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("expected");
+    // BEGIN GENERATED checked_div
+    QTest::newRow("1.0, 3.0") << 1.0 << 3.0 << 0x1.5555555555555p-2;
+    QTest::newRow("-7.5, 0.3") << -7.5 << 0.3 << -0x1.9000000000000p+4;
+    QTest::newRow("1e+308, 1e-10") << 1e+308 << 1e-10 << kInf;
+    QTest::newRow("5e-324, 2.0") << 5e-324 << 2.0 << 0x0.0p+0;
+    // END GENERATED checked_div
+}
+
+void TestExactResults::checked_div()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, expected);
+    VERIFY_EXACT(velmora::calc::checked_div(a, b), expected);
+}
+
+void TestExactResults::checked_pow_data()
+{
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<double>("expected");
+    // BEGIN GENERATED checked_pow
+    QTest::newRow("0.05, 0.6666666666666666") << 0.05 << 0.6666666666666666 << 0x1.15f4d44462725p-3;
+    QTest::newRow("2.0, 0.5") << 2.0 << 0.5 << 0x1.6a09e667f3bcdp+0;
+    QTest::newRow("1000000.0, 0.9") << 1000000.0 << 0.9 << 0x1.ea9a5252c545bp+17;
+    QTest::newRow("0.0, 0.9") << 0.0 << 0.9 << 0x0.0p+0;
+    QTest::newRow("-8.0, 3.0") << -8.0 << 3.0 << -0x1.0000000000000p+9;
+    QTest::newRow("10.0, -3.0") << 10.0 << -3.0 << 0x1.0624dd2f1a9fcp-10;
+    // END GENERATED checked_pow
+}
+
+void TestExactResults::checked_pow()
+{
+    QFETCH(double, base);
+    QFETCH(double, exponent);
+    QFETCH(double, expected);
+    VERIFY_EXACT(velmora::calc::checked_pow(base, exponent), expected);
+}
+
+void TestExactResults::checked_square_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    // BEGIN GENERATED checked_square
+    QTest::newRow("0.1") << 0.1 << 0x1.47ae147ae147cp-7;
+    QTest::newRow("-3.0") << -3.0 << 0x1.2000000000000p+3;
+    QTest::newRow("1e+154") << 1e+154 << 0x1.1ccf385ebc8a0p+1023;
+    QTest::newRow("1e-200") << 1e-200 << 0x0.0p+0;
+    // END GENERATED checked_square
+}
+
+void TestExactResults::checked_square()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    VERIFY_EXACT(velmora::calc::checked_square(x), expected);
+}
+
+void TestExactResults::checked_log10_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    // BEGIN GENERATED checked_log10
+    QTest::newRow("1000.0") << 1000.0 << 0x1.8000000000000p+1;
+    QTest::newRow("2.0") << 2.0 << 0x1.34413509f79ffp-2;
+    QTest::newRow("1e-300") << 1e-300 << -0x1.2c00000000000p+8;
+    QTest::newRow("5e-324") << 5e-324 << -0x1.434e6420f4374p+8;
+    // END GENERATED checked_log10
+}
+
+void TestExactResults::checked_log10()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    VERIFY_EXACT(velmora::calc::checked_log10(x), expected);
+}
 
 void TestExactResults::manning_velocity_data()
 {
