@@ -18,6 +18,24 @@ echo "geometry ${X},${Y} ${WIDTH}x${HEIGHT}"
 [ "$X,$Y" = "100,100" ] || fail "window at $X,$Y, expected 100,100"
 [ "${WIDTH}x${HEIGHT}" = "1200x800" ] || fail "window ${WIDTH}x${HEIGHT}, expected 1200x800"
 
+# The keyboard, as a user at the desk: the focus starts in the first field,
+# Return computes (the band below the button, where the result stands, changes)
+# and Ctrl+PgDown shows the next domain tab.
+xdotool windowfocus --sync "$window"
+sleep 0.5
+result_band() { capture_window | pamcut -top 450 -height 340 | md5sum | cut -c1-32; }
+before=$(result_band)
+xdotool key Return
+for _ in $(seq 50); do [ "$(result_band)" != "$before" ] && break; sleep 0.1; done
+[ "$(result_band)" != "$before" ] || fail "Return in the first field computed nothing"
+echo "Return computed"
+heading=$(settled_heading_hash)
+xdotool key ctrl+Next
+[ "$(settled_heading_hash)" != "$heading" ] || fail "Ctrl+PgDown did not change the domain tab"
+xdotool key ctrl+Prior
+[ "$(settled_heading_hash)" = "$heading" ] || fail "Ctrl+PgUp did not come back"
+echo "Ctrl+PgDown and Ctrl+PgUp changed the domain tab"
+
 seen() { echo "domain tab $1 shown"; }
 visit_domain_tabs seen
 [ "$tabs_seen" -eq 4 ] || fail "clicking along the tab bar showed $tabs_seen domain tabs, expected 4"
