@@ -147,7 +147,7 @@ void BenchHandlers::click_and_repaint()
         if (long_fields)
             f->setText(QStringLiteral("2.") + QString(29'998, u'0'));
     }
-    auto* label = page_widget->findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+    QLabel* label = nullptr;
     for (QLabel* l : page_widget->findChildren<QLabel*>()) {
         if (l->objectName().endsWith(QLatin1String("_result")))
             label = l;
