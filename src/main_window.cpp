@@ -112,16 +112,19 @@ void Velmora::step_domain_tab(int step)
 
 bool Velmora::event(QEvent* event)
 {
-    // The first activation hands the focus to the tab bar; placing it in the
-    // first field has to wait until that is done, hence the queued call.
-    // Shown, the window knows its frame: fit again where frame and all do not fit.
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+    const bool first_show = !activated_once_
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate);
+    // Shown, the window knows its frame: fit again where frame and all do not
+    // fit, until the first activation only (afterwards the place is the user's).
+    if (first_show) {
         const QRect available = screen() ? screen()->availableGeometry() : QRect();
         if (!available.isEmpty() && !available.contains(frameGeometry()))
             place_on_screen();
     }
-    if (event->type() == QEvent::WindowActivate && !focus_placed_) {
-        focus_placed_ = true;
+    // The first activation hands the focus to the tab bar; placing it in the
+    // first field has to wait until that is done, hence the queued call.
+    if (first_show && event->type() == QEvent::WindowActivate) {
+        activated_once_ = true;
         if (QWidget* first_field = first_stop_in(current_page(tabs->widget(0)))) {
             QMetaObject::invokeMethod(
                 first_field, [first_field] { first_field->setFocus(Qt::ActiveWindowFocusReason); },

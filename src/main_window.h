@@ -30,7 +30,7 @@ private:
     void place_on_screen();
     void step_domain_tab(int step);
 
-    bool focus_placed_ = false;
+    bool activated_once_ = false;
 };
 
 } // namespace velmora
