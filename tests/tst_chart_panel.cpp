@@ -328,6 +328,16 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
     const QStringList ticks = x_axis->categoriesLabels();
     QVERIFY2(ticks.size() >= 3 && ticks.contains("0") && ticks.contains("1e+308"),
              qPrintable(ticks.join(' ')));
+
+    // Bars rise from zero: the bottom tick, at the very start of the range,
+    // keeps its label, and the range still starts at zero.
+    panel.draw_bars({"Bilan", {}, "V", false, false}, {{"A", 1e308, Qt::blue}, {"B", 50, Qt::red}});
+    QVERIFY(!panel.grab().isNull());
+    auto* y_axis = qobject_cast<QCategoryAxis*>(panel.chart()->axes(Qt::Vertical).first());
+    QVERIFY(y_axis);
+    QCOMPARE(y_axis->min(), 0.0);
+    const QStringList bar_ticks = y_axis->categoriesLabels();
+    QVERIFY2(bar_ticks.contains("0") && bar_ticks.contains("1e+308"), qPrintable(bar_ticks.join(' ')));
 }
 
 void TestChartPanel::bars_one_colour_each()

@@ -79,8 +79,12 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
     } else {
         auto* labelled = new QCategoryAxis;
         labelled->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        labelled->setRange(range.min * range.scale, range.max * range.scale);
-        labelled->setStartValue(range.min * range.scale);
+        const double low = range.min * range.scale;
+        const double high = range.max * range.scale;
+        labelled->setRange(low, high);
+        // Labels stand at category ends: start below the range, so that a tick
+        // at its very bottom (zero, under bars) gets its label too.
+        labelled->setStartValue(low - (high - low));
         std::vector<double> ticks;
         if (range.tick_interval > 0) {
             // Stepping by addition: k · interval alone may overflow.
@@ -93,10 +97,8 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
             for (int k = 0; k < 5; ++k)
                 ticks.push_back(range.min / 4 * (4 - k) + range.max / 4 * k);
         }
-        for (double tick : ticks) {
-            if (tick * range.scale > labelled->startValue())
-                labelled->append(tick_label(tick), tick * range.scale);
-        }
+        for (double tick : ticks)
+            labelled->append(tick_label(tick), tick * range.scale);
         axis = labelled;
     }
     axis->setTitleText(title);
