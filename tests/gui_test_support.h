@@ -3,11 +3,14 @@
 // Drives calculation pages the way a user does: type into fields by objectName,
 // pick list entries, press buttons by their text, read the result widget.
 
+#include "main_window.h"
+
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -72,6 +75,36 @@ inline QPushButton* button(QWidget* root, const QString& text)
 inline void press(QWidget* root, const QString& text)
 {
     QTest::mouseClick(button(root, text), Qt::LeftButton);
+}
+
+// The pages of a domain tab of the window, and one of them.
+inline QTabWidget* pages_of(velmora::Velmora& window, int domain)
+{
+    return window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+}
+
+inline QWidget* page_of(velmora::Velmora& window, int domain, int page)
+{
+    return pages_of(window, domain)->widget(page);
+}
+
+// Shows the page as the current one, so that it has a real size and focus works.
+inline QWidget* open_page(velmora::Velmora& window, int domain, int page)
+{
+    window.tabs->setCurrentIndex(domain);
+    pages_of(window, domain)->setCurrentIndex(page);
+    return page_of(window, domain, page);
+}
+
+// A page's result widget (label or text area), found by its "_result" name.
+inline QWidget* result_widget(QWidget* page)
+{
+    const auto widgets = page->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->objectName().endsWith(QLatin1String("_result")))
+            return w;
+    }
+    return nullptr;
 }
 
 inline QString result_text(QWidget* root, const QString& name)

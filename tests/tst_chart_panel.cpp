@@ -1,4 +1,5 @@
 #include "gui/chart_panel.h"
+#include "gui_test_support.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -24,24 +25,14 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Any Qt warning (Qt Charts prints one for every non-finite value it is handed)
-// fails the test that caused it.
-void fail_on_warning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    // The offscreen platform itself notes what it cannot do; that is not ours.
-    if (message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        QFAIL(qPrintable("Qt printed: " + message));
-}
-
 const ChartLabels kLineLabels{"Titre", "X", "Y", true, true};
 } // namespace
 
 class TestChartPanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qInstallMessageHandler(fail_on_warning); }
+    // Qt Charts warns about every non-finite value it is handed: any warning fails.
+    void initTestCase() { velmora::test::fail_on_qt_warnings(); }
 
     void axis_range_data();
     void axis_range();

@@ -739,18 +739,12 @@ void TestExactResults::page_text()
     QFETCH(int, page);
     QFETCH(QString, expected);
     velmora::Velmora window;
-    window.tabs->setCurrentIndex(domain);
-    auto* pages = window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-    QWidget* p = pages->widget(page);
+    QWidget* p = velmora::test::open_page(window, domain, page);
     velmora::test::fill(p, QString::fromUtf8(QTest::currentDataTag()));
     QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
-    const auto labels = p->findChildren<QLabel*>();
-    QString shown;
-    for (const QLabel* label : labels) {
-        if (label->objectName().endsWith(QLatin1String("_result")))
-            shown = label->text();
-    }
-    QCOMPARE(shown, expected);
+    auto* label = qobject_cast<QLabel*>(velmora::test::result_widget(p));
+    QVERIFY(label);
+    QCOMPARE(label->text(), expected);
 }
 
 void TestExactResults::pump_curve_data()

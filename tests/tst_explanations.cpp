@@ -15,23 +15,15 @@
 #include <memory>
 
 using velmora::Velmora;
+using velmora::test::page_of;
 
 namespace {
 
-QWidget* page_of(Velmora& window, int domain, int page)
-{
-    return window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"))->widget(page);
-}
-
-// The page's result: its result label or text area, or its chart where it has
-// nothing else.
+// The page's result, or its chart where it has nothing else.
 QWidget* result_of(QWidget* page)
 {
-    const auto widgets = page->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        if (w->objectName().endsWith(QLatin1String("_result")))
-            return w;
-    }
+    if (QWidget* result = velmora::test::result_widget(page))
+        return result;
     return page->findChild<velmora::gui::ChartPanel*>();
 }
 

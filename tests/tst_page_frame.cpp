@@ -25,33 +25,13 @@ using velmora::gui::ChartPanel;
 
 namespace {
 
-QTabWidget* pages_of(Velmora& window, int domain)
-{
-    return window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-}
-
-QWidget* page_of(Velmora& window, int domain, int page)
-{
-    return pages_of(window, domain)->widget(page);
-}
-
-// Shows the page as the current one, so that it has a real size and focus works.
-QWidget* open_page(Velmora& window, int domain, int page)
-{
-    window.tabs->setCurrentIndex(domain);
-    pages_of(window, domain)->setCurrentIndex(page);
-    return page_of(window, domain, page);
-}
-
 QString result_of(QWidget* page)
 {
-    if (auto* area = page->findChild<QTextEdit*>())
+    QWidget* result = result_widget(page);
+    if (auto* area = qobject_cast<QTextEdit*>(result))
         return area->toPlainText();
-    const auto labels = page->findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (label->objectName().endsWith(QLatin1String("_result")))
-            return label->text();
-    }
+    if (auto* label = qobject_cast<QLabel*>(result))
+        return label->text();
     return {};
 }
 
