@@ -77,6 +77,41 @@ inline void press(QWidget* root, const QString& text)
     QTest::mouseClick(button(root, text), Qt::LeftButton);
 }
 
+// The page with the tab title `title`, in whichever domain tab holds it;
+// nullptr when no page has that title (check it: a missing page is one failing
+// row, not a crash).
+inline QWidget* page_titled(velmora::Velmora& window, QStringView title)
+{
+    for (int d = 0; d < window.tabs->count(); ++d) {
+        auto* pages = window.tabs->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+        if (!pages)
+            continue;
+        for (int p = 0; p < pages->count(); ++p) {
+            if (pages->tabText(p) == title)
+                return pages->widget(p);
+        }
+    }
+    return nullptr;
+}
+
+// The same page made current, with its domain tab, so that it has a real size
+// and focus works; nullptr when no page has that title.
+inline QWidget* show_page(velmora::Velmora& window, QStringView title)
+{
+    QWidget* page = page_titled(window, title);
+    if (!page)
+        return nullptr;
+    for (int d = 0; d < window.tabs->count(); ++d) {
+        auto* pages = window.tabs->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+        const int index = pages ? pages->indexOf(page) : -1;
+        if (index >= 0) {
+            window.tabs->setCurrentIndex(d);
+            pages->setCurrentIndex(index);
+        }
+    }
+    return page;
+}
+
 // The pages of a domain tab of the window, and one of them.
 inline QTabWidget* pages_of(velmora::Velmora& window, int domain)
 {
