@@ -46,7 +46,11 @@ QWidget* EnvironmentalToolsTab::create_pollutant_tab()
         },
         {
             u"Q : « Débit (m³/jour): », en m³/jour"_s,
-            u"c : « DBO (mg/L): » (BOD), « DCO (mg/L): » (COD), « MES (mg/L): » (TSS), « Azote (mg/L): » (Nitrogen), « Phosphore (mg/L): » (Phosphorus), en mg/L"_s,
+            u"c (BOD) : « DBO (mg/L): », en mg/L"_s,
+            u"c (COD) : « DCO (mg/L): », en mg/L"_s,
+            u"c (TSS) : « MES (mg/L): », en mg/L"_s,
+            u"c (Nitrogen) : « Azote (mg/L): », en mg/L"_s,
+            u"c (Phosphorus) : « Phosphore (mg/L): », en mg/L"_s,
         },
         {
             u"1000 : g → kg"_s,
@@ -113,7 +117,10 @@ QWidget* EnvironmentalToolsTab::create_balance_tab()
             u"graphique : une barre par valeur saisie, Apports, Consommation, Evaporation et Fuites"_s,
         },
         {
-            u"« Apports (m³/jour): », « Consommation (m³/jour): », « Evaporation (m³/jour): » et « Fuites (m³/jour): », en m³/jour"_s,
+            u"Apports : « Apports (m³/jour): », en m³/jour"_s,
+            u"Consommation : « Consommation (m³/jour): », en m³/jour"_s,
+            u"Evaporation : « Evaporation (m³/jour): », en m³/jour"_s,
+            u"Fuites : « Fuites (m³/jour): », en m³/jour"_s,
         },
         {},
         u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent."_s,

@@ -35,7 +35,7 @@ struct Explanation {
     QString method;        // the method's name
     QString context;       // one line of engineering context
     QStringList formula;   // the computation, step by step, in the page's order
-    QStringList symbols;   // each symbol: its field's label and unit, conversions
+    QStringList symbols;   // one per form row, in row order: symbol, label, unit, conversion
     QStringList constants; // every constant the formula uses, with its value
     QString errors;        // when the page shows its error text instead
 };
