@@ -155,8 +155,8 @@ QLabel* TestResultCopy::computed_result()
     return label;
 }
 
-// The user presses the button, then Tab: the focus is on the result, ready
-// for Ctrl+A and Ctrl+C.
+// The user presses the button, then Tab: the focus is on the result, which
+// the keyboard selects and Ctrl+C copies.
 void TestResultCopy::tab_from_button_reaches_result()
 {
     QLabel* label = computed_result();
@@ -164,7 +164,10 @@ void TestResultCopy::tab_from_button_reaches_result()
     QTRY_COMPARE(QApplication::focusWidget(), button);
     QTest::keyClick(window_of(label), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), label);
-    QTest::keyClick(window_of(label), Qt::Key_A, Qt::ControlModifier);
+    // Selected from the keyboard alone: Home, then Shift+End.
+    QTest::keyClick(window_of(label), Qt::Key_Home);
+    QTest::keyClick(window_of(label), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(label->selectedText(), label->text());
     QTest::keyClick(window_of(label), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), label->text());
 }
