@@ -238,6 +238,9 @@ void TestChartDrawing::axes_as_drawn_data()
     QTest::newRow("flows beyond 1e300")
         << pump << pump_at(1e300, 30) << h << true << 5e299 << 4.5e299 << 1.55e300
         << 6e299 << 2e299 << QStringList{"6e+299", "8e+299", "1e+300", "1.2e+300", "1.4e+300"};
+    QTest::newRow("flows beyond 1e300, steps of 2.5")
+        << pump << pump_at(1.2e300, 30) << h << true << 6e299 << 5.4e299 << 1.86e300 << 7.5e299
+        << 2.5e299 << QStringList{"7.5e+299", "1e+300", "1.25e+300", "1.5e+300", "1.75e+300"};
     QTest::newRow("a bar of 1e308")
         << balance << balance_of(1e308, 800, 50, 20) << v << true << 1e308 << 0.0 << 1.05e308 << 0.0 << 2e307
         << QStringList{"0", "2e+307", "4e+307", "6e+307", "8e+307", "1e+308"};
