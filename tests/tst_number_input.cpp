@@ -148,6 +148,9 @@ void TestNumberInput::accepted_data()
     QTest::newRow("0.1000 zeros 1e1300 is 1e299") << "0." + QString(1000, u'0') + "1e1300" << 1e299;
     QTest::newRow("1 and 1000 zeros e-1300 is 1e-300") << "1" + QString(1000, u'0') + "e-1300" << 1e-300;
     QTest::newRow("1 and 1000 zeros e-1400 is 1e-400") << "1" + QString(1000, u'0') + "e-1400" << 0.0;
+    // The exponent pointing one way, the digits the other.
+    QTest::newRow("0.1000 zeros 1e600 is 1e-401") << "0." + QString(1000, u'0') + "1e600" << 0.0;
+    QTest::newRow("1 and 1000 zeros e-600 is 1e400") << "1" + QString(1000, u'0') + "e-600" << kInf;
     QTest::newRow("zeros around the 1 of 1e-400")
         << QString(500, u'0') + "1" + QString(500, u'0') + "e-900" << 0.0;
 
