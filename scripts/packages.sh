@@ -29,9 +29,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n
 # Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test, with xprop, a
 # private D-Bus session and the accessibility bus to read it; locales-all for the
 # French-desktop tests; desktop-file-utils, appstream and man-db to validate what
-# gets installed.
+# gets installed; python3 to check that the exact tables are current.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all
-    desktop-file-utils appstream man-db x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+    desktop-file-utils appstream man-db python3 x11-utils dbus-daemon at-spi2-core
+    python3-pyatspi)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
 # clang 14 with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
