@@ -80,7 +80,7 @@ QList<ShownLabel> shown_labels(ChartPanel* panel, Qt::Orientation orientation)
 QString number(double value)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
     return QString::fromLatin1(text, end - text);
 }
 
@@ -130,9 +130,9 @@ private slots:
     void bars_colours_and_borders();
 
 private:
-    // The page shown, its fields filled, its button pressed, and the chart
-    // laid out with its tick labels; nullptr (with a failure) when something
-    // the user needs is missing.
+    // The page shown, its fields filled, its button pressed, and its chart
+    // laid out with its tick labels; nullptr when the page, its button or its
+    // chart is missing or the chart shows no labels.
     ChartPanel* draw(const QString& page_title, const QString& fields);
 
     std::unique_ptr<Velmora> window;

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -49,8 +50,9 @@ QString written_out(quint64 start, int factor, int times)
             digits.push_back(carry % 10);
     }
     QString text;
-    for (auto d = digits.rbegin(); d != digits.rend(); ++d)
-        text += QChar(u'0' + *d);
+    for (int d : digits)
+        text += QChar(u'0' + d);
+    std::reverse(text.begin(), text.end());
     return text;
 }
 
