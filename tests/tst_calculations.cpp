@@ -172,7 +172,7 @@ void TestCalculations::colebrook_nan_is_not_signalled()
 
 void TestCalculations::pipe_diameter()
 {
-    QCOMPARE(round_to(calculate_pipe_diameter(0.1, 0.01, 0.012), 2), 0.21);
+    QCOMPARE(round_to(calculate_pipe_diameter(0.1, 0.01, 0.012), 2), 0.29);
     QCOMPARE(calculate_pipe_diameter(0.1, 0.01, 0.012, "Manning"),
              calculate_pipe_diameter(0.1, 0.01, 0.012));
     // Any other method: the diameter for 1 m/s, slope and roughness unused.

@@ -235,8 +235,8 @@ void TestExactResults::colebrook_friction_factor_data()
     // BEGIN GENERATED colebrook
     QTest::newRow("1000000.0, 0.0") << 1000000.0 << 0.0 << 0x1.7c522dad52c7ep-7;
     QTest::newRow("200000.0, 7.5e-06") << 200000.0 << 7.5e-06 << 0x1.ff37d3ca7905cp-7;
-    QTest::newRow("96330.0, 0.0007506") << 96330.0 << 0.0007506 << 0x1.609b3d76499c6p-6;
-    QTest::newRow("9645.0, 9.618e-05") << 9645.0 << 9.618e-05 << 0x1.01a22c9a3f286p-5;
+    QTest::newRow("7195000.0, 0.0004168") << 7195000.0 << 0.0004168 << 0x1.08b6e510d996fp-6;
+    QTest::newRow("9169.0, 0.005008") << 9169.0 << 0.005008 << 0x1.3e81c392d64bbp-5;
     // END GENERATED colebrook
 }
 
@@ -255,9 +255,9 @@ void TestExactResults::pipe_diameter_data()
     QTest::addColumn<double>("roughness");
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED manning_diameter
-    QTest::newRow("0.1, 0.01, 0.012") << 0.1 << 0.01 << 0.012 << 0x1.aaeffa4a65b38p-3;
-    QTest::newRow("0.5922, 0.5178, 0.01307") << 0.5922 << 0.5178 << 0.01307 << 0x1.99c6415710ce7p-3;
-    QTest::newRow("0.002072, 0.0001271, 0.6431") << 0.002072 << 0.0001271 << 0.6431 << 0x1.f757f6b7817edp-2;
+    QTest::newRow("0.1, 0.01, 0.012") << 0.1 << 0.01 << 0.012 << 0x1.2de3ed4efc2b5p-2;
+    QTest::newRow("0.06472, 0.002451, 0.02187") << 0.06472 << 0.002451 << 0.02187 << 0x1.a20efd4b3c6a1p-2;
+    QTest::newRow("0.5103, 0.01713, 0.009997") << 0.5103 << 0.01713 << 0.009997 << 0x1.d59546934bcc6p-2;
     // END GENERATED manning_diameter
 }
 
@@ -279,9 +279,11 @@ void TestExactResults::pipe_diameter_page_pi_data()
     QTest::addColumn<double>("roughness");
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED manning_diameter_page_pi
-    QTest::newRow("0.1, 0.01, 0.012") << 0.1 << 0.01 << 0.012 << 0x1.aaf0032736f50p-3;
-    QTest::newRow("0.001, 0.01, 0.012") << 0.001 << 0.01 << 0.012 << 0x1.2faf8a10f38afp-5;
-    QTest::newRow("0.798, 0.00718, 0.001136") << 0.798 << 0.00718 << 0.001136 << 0x1.98f22fd4cfd0bp-3;
+    QTest::newRow("0.1, 0.01, 0.012") << 0.1 << 0.01 << 0.012 << 0x1.2de3f39347fd4p-2;
+    QTest::newRow("0.001, 0.01, 0.012") << 0.001 << 0.01 << 0.012 << 0x1.ad79f7bad9ca6p-5;
+    QTest::newRow("0.1569, 0.06776, 0.02714") << 0.1569 << 0.06776 << 0.02714 << 0x1.531647259afcdp-2;
+    QTest::newRow("0.4083, 0.09763, 0.06632") << 0.4083 << 0.09763 << 0.06632 << 0x1.3cd2165bae71dp-1;
+    QTest::newRow("0.5725, 0.0006821, 0.008048") << 0.5725 << 0.0006821 << 0.008048 << 0x1.9d99260aed2a1p-1;
     // END GENERATED manning_diameter_page_pi
 }
 
@@ -301,7 +303,7 @@ void TestExactResults::pipe_diameter_other_method_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED other_diameter
     QTest::newRow("0.7853981633974483") << 0.7853981633974483 << 0x1.0000000000000p+0;
-    QTest::newRow("0.8745") << 0.8745 << 0x1.0e219dcf94d90p+0;
+    QTest::newRow("8.397") << 8.397 << 0x1.a287ce6c9b342p+1;
     // END GENERATED other_diameter
 }
 
@@ -323,10 +325,11 @@ void TestExactResults::head_loss_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED head_loss
     QTest::newRow("0.2, 100.0, 0.05, 1.5e-06") << 0.2 << 100.0 << 0.05 << 1.5e-06 << 0x1.d8df77efd4f73p-1;
-    QTest::newRow("7.272, 562.8, 0.3684, 0.0001932") << 7.272 << 562.8 << 0.3684 << 0.0001932 << 0x1.9b3ae94b733cbp-18;
-    QTest::newRow("0.01957, 30.14, 0.7464, 2.155e-06") << 0.01957 << 30.14 << 0.7464 << 2.155e-06 << 0x1.6993c31fd5729p+22;
-    QTest::newRow("2.911, 1172.0, 0.07273, 5.803e-06") << 2.911 << 1172.0 << 0.07273 << 5.803e-06 << 0x1.d9f0db3203243p-15;
-    QTest::newRow("0.04165, 88.41, 0.7272, 5.739e-07") << 0.04165 << 88.41 << 0.7272 << 5.739e-07 << 0x1.0cdf1c68c138dp+18;
+    QTest::newRow("8.895, 2118.0, 0.008043, 4.753e-07") << 8.895 << 2118.0 << 0.008043 << 4.753e-07 << 0x1.b648e9a8459e7p-27;
+    QTest::newRow("0.02088, 2216.0, 0.008993, 0.0001534") << 0.02088 << 2216.0 << 0.008993 << 0.0001534 << 0x1.f633e2e37201dp+16;
+    QTest::newRow("1.109, 9980.0, 0.02086, 3.618e-06") << 1.109 << 9980.0 << 0.02086 << 3.618e-06 << 0x1.5a292d1d74cb6p-8;
+    QTest::newRow("0.8446, 911.5, 0.04883, 7.322e-05") << 0.8446 << 911.5 << 0.04883 << 7.322e-05 << 0x1.0af4949ff4534p-7;
+    QTest::newRow("0.05148, 913.3, 0.7855, 0.000627") << 0.05148 << 913.3 << 0.7855 << 0.000627 << 0x1.3ee092dd92f6cp+22;
     // END GENERATED head_loss
 }
 
@@ -349,13 +352,10 @@ void TestExactResults::head_loss_page_pi_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED head_loss_page_pi
     QTest::newRow("0.2, 100.0, 0.05, 1.5e-06") << 0.2 << 100.0 << 0.05 << 1.5e-06 << 0x1.d8dfa78b61e1cp-1;
-    QTest::newRow("9.745, 4446.0, 0.05133, 3.801e-07") << 9.745 << 4446.0 << 0.05133 << 3.801e-07 << 0x1.9a1b4cdb22275p-22;
-    QTest::newRow("2.996, 6077.0, 0.02403, 0.0004099") << 2.996 << 6077.0 << 0.02403 << 0.0004099 << 0x1.38bdf31c2bd5dp-15;
-    QTest::newRow("4.332, 13.9, 0.07526, 0.0005284") << 4.332 << 13.9 << 0.07526 << 0.0005284 << 0x1.d2dfafbce50c2p-24;
-    QTest::newRow("0.2224, 546.8, 0.4007, 1.796e-07") << 0.2224 << 546.8 << 0.4007 << 1.796e-07 << 0x1.0f4dba164cab8p+7;
-    QTest::newRow("0.09564, 9578.0, 0.9591, 0.000775") << 0.09564 << 9578.0 << 0.9591 << 0.000775 << 0x1.88a831b4ccf77p+21;
-    QTest::newRow("0.0724, 5288.0, 0.7459, 3.002e-07") << 0.0724 << 5288.0 << 0.7459 << 3.002e-07 << 0x1.f239472b7906dp+19;
-    QTest::newRow("0.5488, 63.93, 0.00132, 0.0009525") << 0.5488 << 63.93 << 0.00132 << 0.0009525 << 0x1.1d18c8c8980b0p-17;
+    QTest::newRow("0.04716, 3968.0, 0.08931, 7.607e-07") << 0.04716 << 3968.0 << 0.08931 << 7.607e-07 << 0x1.d4ce71bef4a7cp+16;
+    QTest::newRow("1.2, 391.2, 0.5925, 7.176e-07") << 1.2 << 391.2 << 0.5925 << 7.176e-07 << 0x1.d60365a4a6ce4p-5;
+    QTest::newRow("0.02939, 2170.0, 0.4406, 7.155e-07") << 0.02939 << 2170.0 << 0.4406 << 7.155e-07 << 0x1.d4056b7e02569p+23;
+    QTest::newRow("0.0812, 773.6, 0.7453, 8.372e-05") << 0.0812 << 773.6 << 0.7453 << 8.372e-05 << 0x1.85790e3891393p+17;
     // END GENERATED head_loss_page_pi
 }
 
@@ -378,7 +378,7 @@ void TestExactResults::rational_intensity_data()
     QTest::newRow("5.0") << 5.0 << 0x1.8000000000000p+2;
     QTest::newRow("45.0") << 45.0 << 0x1.0000000000000p+1;
     QTest::newRow("60.0") << 60.0 << 0x1.999999999999ap+0;
-    QTest::newRow("1982.0") << 1982.0 << 0x1.ec4225b043af8p-5;
+    QTest::newRow("967.6") << 967.6 << 0x1.f439513bf989fp-4;
     // END GENERATED rational
 }
 
@@ -399,7 +399,7 @@ void TestExactResults::idf_curve_data_is_the_rational_series_data()
     QTest::newRow("5.0") << 5.0 << 0x1.8000000000000p+2;
     QTest::newRow("45.0") << 45.0 << 0x1.0000000000000p+1;
     QTest::newRow("60.0") << 60.0 << 0x1.999999999999ap+0;
-    QTest::newRow("1982.0") << 1982.0 << 0x1.ec4225b043af8p-5;
+    QTest::newRow("967.6") << 967.6 << 0x1.f439513bf989fp-4;
     // END GENERATED rational
 }
 
@@ -423,8 +423,8 @@ void TestExactResults::montana_intensity_data()
     // BEGIN GENERATED montana
     QTest::newRow("4.0, 25.0") << 4.0 << 25.0 << 0x1.4000000000000p+5;
     QTest::newRow("9.0, 36.0") << 9.0 << 36.0 << 0x1.9000000000000p+5;
-    QTest::newRow("927.1, 68.29") << 927.1 << 68.29 << 0x1.70748a7045681p+8;
-    QTest::newRow("43.5, 15.76") << 43.5 << 15.76 << 0x1.4c462cc84df6cp+7;
+    QTest::newRow("697.6, 217.2") << 697.6 << 217.2 << 0x1.666ddcb61c751p+7;
+    QTest::newRow("25.07, 8625.0") << 25.07 << 8625.0 << 0x1.590be57a43d7ap+2;
     // END GENERATED montana
 }
 
@@ -444,8 +444,8 @@ void TestExactResults::peak_flow_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED peak_flow
     QTest::newRow("5000.0, 0.6, 3.3333333333333335e-05") << 5000.0 << 0.6 << 3.3333333333333335e-05 << 0x1.999999999999ap-4;
-    QTest::newRow("15420.0, 5.454, 6.896e-05") << 15420.0 << 5.454 << 6.896e-05 << 0x1.732c5db9c117cp+2;
-    QTest::newRow("606300.0, 0.7649, 9.646e-07") << 606300.0 << 0.7649 << 9.646e-07 << 0x1.ca13f86ba60f1p-2;
+    QTest::newRow("623700.0, 1.517, 9.101e-07") << 623700.0 << 1.517 << 9.101e-07 << 0x1.b8e147d2ee4a2p-1;
+    QTest::newRow("26.41, 0.3954, 0.0006845") << 26.41 << 0.3954 << 0.0006845 << 0x1.d471e05012c0fp-8;
     // END GENERATED peak_flow
 }
 
@@ -467,10 +467,8 @@ void TestExactResults::retention_basin_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED retention_basin
     QTest::newRow("1000.0, 0.5, 20.0, 0.8") << 1000.0 << 0.5 << 20.0 << 0.8 << 0x1.0000000000000p+3;
-    QTest::newRow("864100.0, 3.61, 9.517, 6.549") << 864100.0 << 3.61 << 9.517 << 6.549 << 0x1.7bbb314dcf06dp+17;
-    QTest::newRow("4385.0, 9.332, 33.81, 0.2913") << 4385.0 << 9.332 << 33.81 << 0.2913 << 0x1.9305ec8e86c89p+8;
-    QTest::newRow("120.5, 0.9144, 608.7, 0.7401") << 120.5 << 0.9144 << 608.7 << 0.7401 << 0x1.8d1b4145b3744p+5;
-    QTest::newRow("300.1, 2.067, 943.0, 0.7723") << 300.1 << 2.067 << 943.0 << 0.7723 << 0x1.c3c19ba404ff6p+8;
+    QTest::newRow("26630.0, 0.09492, 353.7, 8.766") << 26630.0 << 0.09492 << 353.7 << 8.766 << 0x1.e9d47f40f5d48p+12;
+    QTest::newRow("448000.0, 0.01586, 736.8, 4.467") << 448000.0 << 0.01586 << 736.8 << 4.467 << 0x1.6d6605e2cb9a4p+14;
     // END GENERATED retention_basin
 }
 
@@ -515,7 +513,7 @@ void TestExactResults::manometric_head_data()
     QTest::addColumn<double>("expected");
     // BEGIN GENERATED tmh
     QTest::newRow("3.0, 1.0, 0.25") << 3.0 << 1.0 << 0.25 << 0x1.1000000000000p+2;
-    QTest::newRow("3.086, 70.28, 94.95") << 3.086 << 70.28 << 94.95 << 0x1.50a1cac083127p+7;
+    QTest::newRow("390.4, 69.75, 1.107") << 390.4 << 69.75 << 1.107 << 0x1.cd41cac083127p+8;
     // END GENERATED tmh
 }
 
@@ -537,9 +535,9 @@ void TestExactResults::pump_power_data()
     // BEGIN GENERATED pump_power
     QTest::newRow("0.013888888888888888, 25.0, 0.75") << 0.013888888888888888 << 25.0 << 0.75 << 0x1.22aaaaaaaaaabp+2;
     QTest::newRow("0.01, 10.0, 0.5") << 0.01 << 10.0 << 0.5 << 0x1.f645a1cac0832p+0;
-    QTest::newRow("0.09035, 54.11, 0.2428") << 0.09035 << 54.11 << 0.2428 << 0x1.8b0db7ff85010p+7;
-    QTest::newRow("5.751, 787.9, 0.4746") << 5.751 << 787.9 << 0.4746 << 0x1.6ddc57addf747p+16;
-    QTest::newRow("7.652, 66.05, 0.9585") << 7.652 << 66.05 << 0.9585 << 0x1.434c9b571f299p+12;
+    QTest::newRow("0.007654, 6.125, 0.1919") << 0.007654 << 6.125 << 0.1919 << 0x1.32c28737e7497p+1;
+    QTest::newRow("0.07547, 204.0, 0.2455") << 0.07547 << 204.0 << 0.2455 << 0x1.339aa240d9ab9p+9;
+    QTest::newRow("0.04439, 907.2, 0.8189") << 0.04439 << 907.2 << 0.8189 << 0x1.e26bcf43fb469p+8;
     // END GENERATED pump_power
 }
 
@@ -586,7 +584,7 @@ void TestExactResults::pump_selection_data()
     QTest::newRow("36.0, 10.0, Volute") << 36.0 << 10.0 << QStringLiteral("Volute") << 0x1.999999999999ap-1 << 0x1.39eb851eb851fp+0;
     QTest::newRow("36.0, 10.0, Centrifuge") << 36.0 << 10.0 << QStringLiteral("Centrifuge") << 0x1.8000000000000p-1 << 0x1.4ed916872b022p+0;
     QTest::newRow("36.0, 10.0, Multistage") << 36.0 << 10.0 << QStringLiteral("Multistage") << 0x1.6666666666666p-1 << 0x1.66c405d9f7392p+0;
-    QTest::newRow("117.2, 900.6, Centrifuge") << 117.2 << 900.6 << QStringLiteral("Centrifuge") << 0x1.8000000000000p-1 << 0x1.7f7fdef8487bbp+8;
+    QTest::newRow("30.52, 466.5, Centrifuge") << 30.52 << 466.5 << QStringLiteral("Centrifuge") << 0x1.8000000000000p-1 << 0x1.9dd6c82e019b1p+5;
     // END GENERATED pump_selection
 }
 
@@ -613,8 +611,8 @@ void TestExactResults::pollutant_load_data()
     // BEGIN GENERATED pollutant
     QTest::newRow("100.0, 200.0") << 100.0 << 200.0 << 0x1.4000000000000p+4;
     QTest::newRow("100.0, 5.0") << 100.0 << 5.0 << 0x1.0000000000000p-1;
-    QTest::newRow("5.36, 4.202") << 5.36 << 4.202 << 0x1.7103227449281p-6;
-    QTest::newRow("15.63, 25.47") << 15.63 << 25.47 << 0x1.97a68108a91bep-2;
+    QTest::newRow("872.2, 5.519") << 872.2 << 5.519 << 0x1.341332e2ab5b6p+2;
+    QTest::newRow("4435.0, 890.2") << 4435.0 << 890.2 << 0x1.ed812f1a9fbe7p+11;
     // END GENERATED pollutant
 }
 
@@ -643,10 +641,10 @@ void TestExactResults::treatment_plant_data()
     QTest::newRow("100.0, 60.0, Filtres biologiques") << 100.0 << 60.0 << QStringLiteral("Filtres biologiques") << 0x1.8000000000000p+3 << 0x0.0p+0 << 0x1.e000000000000p+4;
     QTest::newRow("100.0, 60.0, Lagoons") << 100.0 << 60.0 << QStringLiteral("Lagoons") << 0x1.2000000000000p+4 << 0x1.6800000000000p+7 << 0x0.0p+0;
     QTest::newRow("10000.0, 60.0, Boues activées") << 10000.0 << 60.0 << QStringLiteral("Boues activées") << 0x1.7700000000000p+10 << 0x1.2c00000000000p+8 << 0x1.2c00000000000p+7;
-    QTest::newRow("32.75, 80.79, Boues activées") << 32.75 << 80.79 << QStringLiteral("Boues activées") << 0x1.3a66666666666p+2 << 0x1.52abf3387160ap+0 << 0x1.f70a3d70a3d70p-2;
-    QTest::newRow("54.26, 3.948, Boues activées") << 54.26 << 3.948 << QStringLiteral("Boues activées") << 0x1.0472b020c49bap+3 << 0x1.b6b82dae64010p-4 << 0x1.a0b780346dc5dp-1;
-    QTest::newRow("666.5, 282.4, Boues activées") << 666.5 << 282.4 << QStringLiteral("Boues activées") << 0x1.8fe6666666666p+6 << 0x1.78706f6944673p+6 << 0x1.3feb851eb851ep+3;
-    QTest::newRow("666.5, 282.4, Filtres biologiques") << 666.5 << 282.4 << QStringLiteral("Filtres biologiques") << 0x1.3feb851eb851fp+6 << 0x0.0p+0 << 0x1.d68c8b439580fp+9;
+    QTest::newRow("2007.0, 5.686, Boues activées") << 2007.0 << 5.686 << QStringLiteral("Boues activées") << 0x1.2d0cccccccccdp+8 << 0x1.6d2d7b634dad3p+2 << 0x1.e1ae147ae147bp+4;
+    QTest::newRow("2007.0, 5.686, Filtres biologiques") << 2007.0 << 5.686 << QStringLiteral("Filtres biologiques") << 0x1.e1ae147ae147bp+7 << 0x0.0p+0 << 0x1.c878da3c21187p+5;
+    QTest::newRow("45.82, 76.08, Boues activées") << 45.82 << 76.08 << QStringLiteral("Boues activées") << 0x1.b7df3b645a1cbp+2 << 0x1.be34c6b129d91p+0 << 0x1.5fe5c91d14e3cp-1;
+    QTest::newRow("7670.0, 462.6, Boues activées") << 7670.0 << 462.6 << QStringLiteral("Boues activées") << 0x1.1fa0000000000p+10 << 0x1.bb848b4395810p+10 << 0x1.cc33333333333p+6;
     // END GENERATED treatment
 }
 
@@ -675,7 +673,7 @@ void TestExactResults::water_balance_data()
     // BEGIN GENERATED balance
     QTest::newRow("100.0, 80.0, 5.0, 2.0") << 100.0 << 80.0 << 5.0 << 2.0 << 0x1.5c00000000000p+6 << 0x1.a000000000000p+3;
     QTest::newRow("0.3, 0.1, 0.1, 0.1") << 0.3 << 0.1 << 0.1 << 0.1 << 0x1.3333333333334p-2 << -0x1.0000000000000p-54;
-    QTest::newRow("547.7, 26.14, 6.44, 8.778") << 547.7 << 26.14 << 6.44 << 8.778 << 0x1.4add2f1a9fbe7p+5 << 0x1.fa578d4fdf3b7p+8;
+    QTest::newRow("2.084, 6.591, 3.424, 8.426") << 2.084 << 6.591 << 3.424 << 8.426 << 0x1.270e560418938p+4 << -0x1.05b645a1cac09p+4;
     // END GENERATED balance
 }
 
@@ -695,51 +693,51 @@ void TestExactResults::water_balance()
 
 void TestExactResults::page_text_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("expected");
     // BEGIN GENERATED diameter_page
-    QTest::newRow("flow_rate_input=100.0;slope_input=0.01;roughness_input=0.012") << 0 << 0 << QStringLiteral("Diamètre recommandé: 208.5 mm");
-    QTest::newRow("flow_rate_input=1.208e+39;slope_input=0.0993;roughness_input=0.03422") << 0 << 0 << QStringLiteral("Diamètre recommandé: 16163803056766864.0 mm");
-    QTest::newRow("flow_rate_input=9.328e+39;slope_input=0.007309;roughness_input=0.8868") << 0 << 0 << QStringLiteral("Diamètre recommandé: 192297393398500160.0 mm");
+    QTest::newRow("flow_rate_input=100.0;slope_input=0.01;roughness_input=0.012") << QStringLiteral("Calcul de Diamètres") << QStringLiteral("Diamètre recommandé: 294.8 mm");
+    QTest::newRow("flow_rate_input=1.0;slope_input=0.01;roughness_input=0.012") << QStringLiteral("Calcul de Diamètres") << QStringLiteral("Diamètre recommandé: 52.4 mm");
+    QTest::newRow("flow_rate_input=10.0;slope_input=0.01;roughness_input=0.012") << QStringLiteral("Calcul de Diamètres") << QStringLiteral("Diamètre recommandé: 124.3 mm");
+    QTest::newRow("flow_rate_input=4.64e+37;slope_input=0.0883;roughness_input=0.01923") << QStringLiteral("Calcul de Diamètres") << QStringLiteral("Diamètre recommandé: 5545302883947395.0 mm");
+    QTest::newRow("flow_rate_input=4.503e+37;slope_input=0.072;roughness_input=0.04345") << QStringLiteral("Calcul de Diamètres") << QStringLiteral("Diamètre recommandé: 7734210441737869.0 mm");
     // END GENERATED diameter_page
     // BEGIN GENERATED head_loss_page
-    QTest::newRow("hl_diameter_input=200.0;hl_length_input=100.0;hl_flow_input=50.0;hl_roughness_input=0.0015") << 0 << 1 << QStringLiteral("Pertes de charge: 0.92 m");
-    QTest::newRow("hl_diameter_input=58.39;hl_length_input=2384000000000000.0;hl_flow_input=61.02;hl_roughness_input=0.000639") << 0 << 1 << QStringLiteral("Pertes de charge: 12305664584458978.00 m");
-    QTest::newRow("hl_diameter_input=90.76;hl_length_input=900900000000000.0;hl_flow_input=348.3;hl_roughness_input=0.0007242") << 0 << 1 << QStringLiteral("Pertes de charge: 14000130671761566.00 m");
-    QTest::newRow("hl_diameter_input=58.62;hl_length_input=9.909e+16;hl_flow_input=3.858;hl_roughness_input=0.6637") << 0 << 1 << QStringLiteral("Pertes de charge: 7127020340125500.00 m");
+    QTest::newRow("hl_diameter_input=200.0;hl_length_input=100.0;hl_flow_input=50.0;hl_roughness_input=0.0015") << QStringLiteral("Pertes de Charge") << QStringLiteral("Pertes de charge: 0.92 m");
+    QTest::newRow("hl_diameter_input=17.48;hl_length_input=8.098e+16;hl_flow_input=11.98;hl_roughness_input=0.07245") << QStringLiteral("Pertes de Charge") << QStringLiteral("Pertes de charge: 17010390258898429952.00 m");
+    QTest::newRow("hl_diameter_input=366.2;hl_length_input=7.945e+17;hl_flow_input=964.7;hl_roughness_input=0.0005152") << QStringLiteral("Pertes de Charge") << QStringLiteral("Pertes de charge: 89407804751688224.00 m");
+    QTest::newRow("hl_diameter_input=18.41;hl_length_input=6197000000000000.0;hl_flow_input=8.104;hl_roughness_input=0.6928") << QStringLiteral("Pertes de Charge") << QStringLiteral("Pertes de charge: 1002830445481250304.00 m");
     // END GENERATED head_loss_page
     // BEGIN GENERATED velocity_page
-    QTest::newRow("vel_diameter_input=200.0;vel_slope_input=0.005;vel_roughness_input=0.012") << 0 << 2 << QStringLiteral("Vitesse d'écoulement: 0.80 m/s");
-    QTest::newRow("vel_diameter_input=508.5;vel_slope_input=0.4038;vel_roughness_input=5.572e-16") << 0 << 2 << QStringLiteral("Vitesse d'écoulement: 288331899791872.56 m/s");
+    QTest::newRow("vel_diameter_input=200.0;vel_slope_input=0.005;vel_roughness_input=0.012") << QStringLiteral("Analyse de Vitesses") << QStringLiteral("Vitesse d'écoulement: 0.80 m/s");
+    QTest::newRow("vel_diameter_input=536.9;vel_slope_input=0.0009033;vel_roughness_input=5.106e-16") << QStringLiteral("Analyse de Vitesses") << QStringLiteral("Vitesse d'écoulement: 15430883877757.64 m/s");
     // END GENERATED velocity_page
     // BEGIN GENERATED retention_page
-    QTest::newRow("basin_area_input=10000.0;runoff_coeff_input=0.8;rainfall_depth_input=50.0") << 1 << 1 << QStringLiteral("Volume de rétention: 400.0 m³");
-    QTest::newRow("basin_area_input=1.352e+17;runoff_coeff_input=0.09281;rainfall_depth_input=92.96") << 1 << 1 << QStringLiteral("Volume de rétention: 1166453899519999.8 m³");
+    QTest::newRow("basin_area_input=10000.0;runoff_coeff_input=0.8;rainfall_depth_input=50.0") << QStringLiteral("Bassins de Rétention") << QStringLiteral("Volume de rétention: 400.0 m³");
+    QTest::newRow("basin_area_input=4.766e+17;runoff_coeff_input=0.6905;rainfall_depth_input=2.999") << QStringLiteral("Bassins de Rétention") << QStringLiteral("Volume de rétention: 986947807700000.0 m³");
     // END GENERATED retention_page
     // BEGIN GENERATED peak_page
-    QTest::newRow("peak_area_input=5000.0;peak_coeff_input=0.6;peak_intensity_input=120.0") << 1 << 2 << QStringLiteral("Débit de pointe: 0.10 m³/s");
-    QTest::newRow("peak_area_input=6.79e+20;peak_coeff_input=0.1506;peak_intensity_input=530.2") << 1 << 2 << QStringLiteral("Débit de pointe: 15060242633333334.00 m³/s");
-    QTest::newRow("peak_area_input=4.221e+19;peak_coeff_input=0.08177;peak_intensity_input=762.5") << 1 << 2 << QStringLiteral("Débit de pointe: 731049353124999.88 m³/s");
-    QTest::newRow("peak_area_input=2.584e+20;peak_coeff_input=0.9405;peak_intensity_input=97.43") << 1 << 2 << QStringLiteral("Débit de pointe: 6577207010000001.00 m³/s");
+    QTest::newRow("peak_area_input=5000.0;peak_coeff_input=0.6;peak_intensity_input=120.0") << QStringLiteral("Débits de Pointe") << QStringLiteral("Débit de pointe: 0.10 m³/s");
+    QTest::newRow("peak_area_input=9.522e+20;peak_coeff_input=9.335;peak_intensity_input=81.87") << QStringLiteral("Débits de Pointe") << QStringLiteral("Débit de pointe: 202145831025000000.00 m³/s");
+    QTest::newRow("peak_area_input=4.741e+21;peak_coeff_input=4.956;peak_intensity_input=113.5") << QStringLiteral("Débits de Pointe") << QStringLiteral("Débit de pointe: 740789151666666880.00 m³/s");
     // END GENERATED peak_page
     // BEGIN GENERATED power_page
-    QTest::newRow("power_flow_input=50.0;power_head_input=25.0;efficiency_input=0.75") << 2 << 3 << QStringLiteral("Puissance requise: 4.5 kW");
-    QTest::newRow("power_flow_input=4.771596632488316e+17;power_head_input=846.3;efficiency_input=0.7535") << 2 << 3 << QStringLiteral("Puissance requise: 1460398284930855936.0 kW");
+    QTest::newRow("power_flow_input=50.0;power_head_input=25.0;efficiency_input=0.75") << QStringLiteral("Calcul de Puissance") << QStringLiteral("Puissance requise: 4.5 kW");
+    QTest::newRow("power_flow_input=5.399941789756878e+16;power_head_input=63.11;efficiency_input=0.1058") << QStringLiteral("Calcul de Puissance") << QStringLiteral("Puissance requise: 87774446059356512.0 kW");
     // END GENERATED power_page
 }
 
 // The pages' own arithmetic (unit conversions, the diameter in millimetres)
 // seen where it shows: in the result text, at magnitudes where a double's last
-// bits reach the decimals shown. Each row's tag is what to type on the page of
-// that row: "field=text;field=text".
+// bits reach the decimals shown. Each row's tag is what to type on the page
+// titled in that row: "field=text;field=text".
 void TestExactResults::page_text()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, expected);
     velmora::Velmora window;
-    QWidget* p = velmora::test::open_page(window, domain, page);
+    QWidget* p = velmora::test::show_page(window, page);
+    QVERIFY2(p, qPrintable(page));
     velmora::test::fill(p, QString::fromUtf8(QTest::currentDataTag()));
     QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
     auto* label = qobject_cast<QLabel*>(velmora::test::result_widget(p));
@@ -754,9 +752,8 @@ void TestExactResults::pump_curve_data()
     QTest::addColumn<QList<double>>("points"); // x, y of the five curve points, then the design point
     // BEGIN GENERATED pump_curve
     QTest::newRow("100.0, 30.0") << 100.0 << 30.0 << QList<double>({0x1.9000000000000p+5, 0x1.3800000000000p+5, 0x1.2c00000000000p+6, 0x1.0800000000000p+5, 0x1.9000000000000p+6, 0x1.e000000000000p+4, 0x1.f400000000000p+6, 0x1.8000000000000p+4, 0x1.2c00000000000p+7, 0x1.2000000000000p+4, 0x1.9000000000000p+6, 0x1.e000000000000p+4});
-    QTest::newRow("210.1, 94.07") << 210.1 << 94.07 << QList<double>({0x1.a433333333333p+6, 0x1.e929fbe76c8b4p+6, 0x1.3b26666666666p+7, 0x1.9de872b020c4ap+6, 0x1.a433333333333p+7, 0x1.7847ae147ae14p+6, 0x1.06a0000000000p+8, 0x1.2d0624dd2f1aap+6, 0x1.3b26666666666p+8, 0x1.c389374bc6a7ep+5, 0x1.a433333333333p+7, 0x1.7847ae147ae14p+6});
-    QTest::newRow("1.6, 0.5067") << 1.6 << 0.5067 << QList<double>({0x1.999999999999ap-1, 0x1.51426fe718a88p-1, 0x1.3333333333334p+0, 0x1.1d5f99c38b04cp-1, 0x1.999999999999ap+0, 0x1.036e2eb1c432dp-1, 0x1.0000000000000p+1, 0x1.9f16b11c6d1e2p-2, 0x1.3333333333334p+1, 0x1.375104d551d69p-2, 0x1.999999999999ap+0, 0x1.036e2eb1c432dp-1});
-    QTest::newRow("86.65, 0.05565") << 86.65 << 0.05565 << QList<double>({0x1.5a9999999999ap+5, 0x1.28533b1077469p-4, 0x1.03f3333333334p+6, 0x1.f57928e0c9d9ep-5, 0x1.5a9999999999ap+6, 0x1.c7e28240b7803p-5, 0x1.b140000000000p+6, 0x1.6cb5350092cd0p-5, 0x1.03f3333333334p+7, 0x1.1187e7c06e19bp-5, 0x1.5a9999999999ap+6, 0x1.c7e28240b7803p-5});
+    QTest::newRow("0.01935, 0.03288") << 0.01935 << 0.03288 << QList<double>({0x1.3d07c84b5dcc6p-7, 0x1.5e28aa4335090p-5, 0x1.db8bac710cb29p-7, 0x1.2849cb252ce04p-5, 0x1.3d07c84b5dcc6p-6, 0x1.0d5a5b9628cbdp-5, 0x1.8c49ba5e353f8p-6, 0x1.aef6f8f041462p-6, 0x1.db8bac710cb29p-6, 0x1.43393ab430f49p-6, 0x1.3d07c84b5dcc6p-6, 0x1.0d5a5b9628cbdp-5});
+    QTest::newRow("4947.0, 0.8101") << 4947.0 << 0.8101 << QList<double>({0x1.3530000000000p+11, 0x1.0d99ed7c6fbd3p+0, 0x1.cfc8000000000p+11, 0x1.c83f91e646f16p-1, 0x1.3530000000000p+12, 0x1.9ec56d5cfaacep-1, 0x1.827c000000000p+12, 0x1.4bd1244a6223fp-1, 0x1.cfc8000000000p+12, 0x1.f1b9b66f9335dp-2, 0x1.3530000000000p+12, 0x1.9ec56d5cfaacep-1});
     // END GENERATED pump_curve
 }
 

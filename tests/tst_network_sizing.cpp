@@ -109,10 +109,10 @@ void TestNetworkSizing::pages_data()
     };
 
     const QString mm = QStringLiteral("Diamètre recommandé: %1 mm");
-    diameter("diameter, initial values", "", "Manning", mm.arg("208.5"));
-    diameter("diameter, 1 L/s", "flow_rate_input=1", "Manning", mm.arg("37.1"));
-    diameter("diameter, 10 L/s", "flow_rate_input=10", "Manning", mm.arg("87.9"));
-    diameter("diameter, blanks and exponent", "flow_rate_input= 1e1 ", "Manning", mm.arg("87.9"));
+    diameter("diameter, initial values", "", "Manning", mm.arg("294.8"));
+    diameter("diameter, 1 L/s", "flow_rate_input=1", "Manning", mm.arg("52.4"));
+    diameter("diameter, 10 L/s", "flow_rate_input=10", "Manning", mm.arg("124.3"));
+    diameter("diameter, blanks and exponent", "flow_rate_input= 1e1 ", "Manning", mm.arg("124.3"));
     diameter("colebrook", "", "Colebrook", "Méthode Colebrook à implémenter");
     diameter("colebrook computes nothing", "slope_input=0", "Colebrook",
              "Méthode Colebrook à implémenter");

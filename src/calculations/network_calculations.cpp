@@ -9,6 +9,9 @@ constexpr double kKinematicViscosity = 1e-06; // m²/s, water
 constexpr double kTwoG = 19.62;               // 2 · 9.81 m/s²
 constexpr double kTwoThirds = 0.6666666666666666;
 constexpr double kDiameterExponent = 0.375;
+// Manning's Q = (1/n)·(π·D²/4)·(D/4)^(2/3)·S^0.5 for a full pipe, solved for D:
+// D^(8/3) = 4^(5/3)·n·Q / (π·S^0.5). The factor is the double nearest 4^(5/3).
+constexpr double kFullPipeDiameterFactor = 10.079368399158986;
 } // namespace
 
 double manning_velocity(double diameter, double slope, double roughness)
@@ -26,7 +29,7 @@ double colebrook_friction_factor(double reynolds, double roughness_ratio)
 
 double manning_pipe_diameter(double flow_rate, double slope, double roughness, double pi)
 {
-    const double numerator = 4.0 * flow_rate * roughness;
+    const double numerator = kFullPipeDiameterFactor * flow_rate * roughness;
     const double denominator = pi * checked_pow(slope, 0.5);
     return checked_pow(checked_div(numerator, denominator), kDiameterExponent);
 }

@@ -17,8 +17,8 @@ namespace velmora::gui {
 // left out here, and a figure without any finite value keeps only its title.
 struct ChartLabels {
     QString title;
-    QString x_title;
-    QString y_title;
+    QString x_title{};
+    QString y_title{};
     bool legend = false;
     bool grid = false;
 };
