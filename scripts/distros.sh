@@ -11,7 +11,8 @@
 # end, failed or not; logs and screenshots stay in build-distros/. Pristine
 # debootstrap bases are kept for a week in DISTROS_CACHE (outside the clone).
 
-distros_cache=${DISTROS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/debootstrap}
+distros_home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+distros_cache=${DISTROS_CACHE:-${XDG_CACHE_HOME:-$distros_home/.cache}/velmora/debootstrap}
 distros_mirror=http://deb.debian.org/debian
 distros_title='Velmora - Suite de Calcul Hydraulique Urbain'
 # What a new machine's root shell has: no locale, no Qt or X settings.
