@@ -25,6 +25,7 @@ distros_base() {
     local suite=$1 tarball="$distros_cache/$1-minbase.tar" tmp
     if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
         tmp=$(mktemp -d "$distros_work/debootstrap-$suite.XXXXXX")
+        chmod 755 "$tmp" # a root folder as on a machine: apt's own user must get through it
         debootstrap --variant=minbase "$suite" "$tmp" "$distros_mirror" >"$tmp.log" 2>&1 \
             || { tail -n 20 "$tmp.log"; echo "debootstrap $suite failed" >&2; return 1; }
         mkdir -p "$distros_cache"
@@ -47,6 +48,7 @@ distros_new_root() {
     distros_base "$suite"
     mkdir "$root"
     tar --numeric-owner -C "$root" -xf "$distros_cache/$suite-minbase.tar"
+    chmod 755 "$root"
     cat >"$root/etc/apt/sources.list" <<EOF
 deb $distros_mirror $suite main
 deb $distros_mirror $suite-updates main
