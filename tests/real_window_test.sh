@@ -13,6 +13,9 @@ send_close=$2
 desktop_entry=$3
 tests_dir=$(dirname "$0")
 source "$tests_dir/x11_session.sh"
+# The console must stay empty, and Qt 6.8 speaks up under a locale that is not
+# UTF-8 (a new container sets none): a French desktop's, whatever the caller's.
+export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
 start_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/bus.log" 2>&1 &
