@@ -1,0 +1,391 @@
+// What a screen reader gets from the program: text fields answering every text
+// question in bounded time with whole units (Qt's own interface loops for ever
+// on the word at the end of a field), editing through the interface.
+#include "gui/accessibility.h"
+#include "gui/page_frame.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using velmora::gui::TextUnit;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+namespace {
+
+// Ends the process with a message when a question is not answered within a
+// bound far above any real answer: a hang then fails here, with its name, and
+// not after the whole suite's timeout.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what) : what_(what), thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+            std::fprintf(stderr, "FAIL: no answer within 10 s: %s\n", what_);
+            std::_Exit(3);
+        }
+    }
+
+    const char* what_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+QAccessibleTextInterface* text_of(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+QAccessibleEditableTextInterface* editing_of(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->editableTextInterface() : nullptr;
+}
+
+enum class Question { At, Before, After };
+
+QString ask(QAccessibleTextInterface* text, Question question, int offset,
+            QAccessible::TextBoundaryType type, int* start, int* end)
+{
+    const Watchdog watchdog("a text question on a field");
+    switch (question) {
+    case Question::At:
+        return text->textAtOffset(offset, type, start, end);
+    case Question::Before:
+        return text->textBeforeOffset(offset, type, start, end);
+    case Question::After:
+        return text->textAfterOffset(offset, type, start, end);
+    }
+    return {};
+}
+
+const auto kChar = QAccessible::CharBoundary;
+const auto kWord = QAccessible::WordBoundary;
+const auto kSentence = QAccessible::SentenceBoundary;
+const auto kLine = QAccessible::LineBoundary;
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void text_units_data();
+    void text_units();
+    void text_questions_data();
+    void text_questions();
+    void questions_that_hung_qt_data();
+    void questions_that_hung_qt();
+    void one_attribute_run_data();
+    void one_attribute_run();
+    void field_as_qt_showed_it();
+    void editing_through_the_interface();
+    void hidden_text_stays_hidden();
+};
+
+void TestAccessibility::initTestCase()
+{
+    velmora::gui::install_accessibility();
+}
+
+void TestAccessibility::text_units_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("characters") << "100" << kChar << QStringList{"1", "0", "0"};
+    // e + combining acute accent is one character for the reader, as on screen.
+    QTest::newRow("combining mark") << u"e\u0301té"_s << kChar
+                                    << QStringList{u"e\u0301"_s, "t", u"é"_s};
+    QTest::newRow("words and the blank between") << "12 345" << kWord << QStringList{"12", " ", "345"};
+    QTest::newRow("a decimal number is one word") << "0.01" << kWord << QStringList{"0.01"};
+    QTest::newRow("an exponent too") << "1e-400" << kWord << QStringList{"1e", "-", "400"};
+    QTest::newRow("no-break space between groups") << u"12\u00a0345"_s << kWord
+                                                   << QStringList{"12", u"\u00a0"_s, "345"};
+    QTest::newRow("signs between words") << "12.5 m, 3" << kWord
+                                         << QStringList{"12.5", " ", "m", ", ", "3"};
+    QTest::newRow("sentences") << "Un. Deux." << kSentence << QStringList{"Un. ", "Deux."};
+    QTest::newRow("one line") << "12 345" << kLine << QStringList{"12 345"};
+    QTest::newRow("empty text has no unit") << "" << kWord << QStringList{};
+}
+
+// Units follow each other without gap or overlap, over the whole text.
+void TestAccessibility::text_units()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QFETCH(QStringList, units);
+    const QList<TextUnit> found = velmora::gui::text_units(text, type);
+    QStringList texts;
+    int expected_start = 0;
+    for (const TextUnit& unit : found) {
+        QCOMPARE(unit.start, expected_start);
+        QVERIFY(unit.end > unit.start);
+        texts << text.mid(unit.start, unit.end - unit.start);
+        expected_start = unit.end;
+    }
+    QCOMPARE(texts, units);
+    if (!found.isEmpty())
+        QCOMPARE(found.constLast().end, text.size());
+}
+
+void TestAccessibility::text_questions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("question"); // Question
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const int at = int(Question::At);
+    const int before = int(Question::Before);
+    const int after = int(Question::After);
+    // Characters: the start, the middle, the end (past the last character: the last one).
+    QTest::newRow("char at start") << "100" << at << kChar << 0 << "1" << 0 << 1;
+    QTest::newRow("char in the middle") << "100" << at << kChar << 1 << "0" << 1 << 2;
+    QTest::newRow("char at end") << "100" << at << kChar << 3 << "0" << 2 << 3;
+    QTest::newRow("char before end") << "100" << before << kChar << 3 << "0" << 2 << 3;
+    QTest::newRow("char before start") << "100" << before << kChar << 0 << "" << -1 << -1;
+    QTest::newRow("char after start") << "100" << after << kChar << 0 << "0" << 1 << 2;
+    QTest::newRow("char after end") << "100" << after << kChar << 3 << "" << -1 << -1;
+    QTest::newRow("inside a combining sequence")
+        << u"e\u0301té"_s << at << kChar << 1 << u"e\u0301"_s << 0 << 2;
+    QTest::newRow("after a combining sequence")
+        << u"e\u0301té"_s << after << kChar << 0 << "t" << 2 << 3;
+    QTest::newRow("last char with its accent") << u"te\u0301"_s << at << kChar << 3 << u"e\u0301"_s << 1 << 3;
+    // Words of "12 345".
+    QTest::newRow("word at start") << "12 345" << at << kWord << 0 << "12" << 0 << 2;
+    QTest::newRow("word in the middle") << "12 345" << at << kWord << 4 << "345" << 3 << 6;
+    QTest::newRow("the blank") << "12 345" << at << kWord << 2 << " " << 2 << 3;
+    QTest::newRow("word at end") << "12 345" << at << kWord << 6 << "345" << 3 << 6;
+    QTest::newRow("word at end of 100") << "100" << at << kWord << 3 << "100" << 0 << 3;
+    QTest::newRow("word before the last") << "12 345" << before << kWord << 4 << " " << 2 << 3;
+    QTest::newRow("word before end") << "12 345" << before << kWord << 6 << "345" << 3 << 6;
+    QTest::newRow("word before the first") << "12 345" << before << kWord << 1 << "" << -1 << -1;
+    QTest::newRow("word after the first") << "12 345" << after << kWord << 1 << " " << 2 << 3;
+    QTest::newRow("word after the last") << "12 345" << after << kWord << 4 << "" << -1 << -1;
+    QTest::newRow("word after end") << "12 345" << after << kWord << 6 << "" << -1 << -1;
+    // -1 stands for the end of the text.
+    QTest::newRow("word at -1") << "12 345" << at << kWord << -1 << "345" << 3 << 6;
+    // Sentences.
+    QTest::newRow("sentence at start") << "Un. Deux." << at << kSentence << 0 << "Un. " << 0 << 4;
+    QTest::newRow("sentence in the middle") << "Un. Deux." << at << kSentence << 6 << "Deux." << 4 << 9;
+    QTest::newRow("sentence at end") << "Un. Deux." << at << kSentence << 9 << "Deux." << 4 << 9;
+    QTest::newRow("sentence after the first") << "Un. Deux." << after << kSentence << 0 << "Deux." << 4 << 9;
+    // A field holds one line.
+    QTest::newRow("line at start") << "12 345" << at << kLine << 0 << "12 345" << 0 << 6;
+    QTest::newRow("line at end") << "12 345" << at << kLine << 6 << "12 345" << 0 << 6;
+    QTest::newRow("line after") << "12 345" << after << kLine << 0 << "" << -1 << -1;
+    // Nothing to answer.
+    QTest::newRow("empty field") << "" << at << kWord << 0 << "" << -1 << -1;
+    QTest::newRow("past the end") << "12 345" << at << kWord << 7 << "" << -1 << -1;
+    QTest::newRow("before the start") << "12 345" << at << kWord << -3 << "" << -1 << -1;
+}
+
+void TestAccessibility::text_questions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, question);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QFETCH(int, offset);
+    QFETCH(QString, expected);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    int found_start = -5;
+    int found_end = -5;
+    const QString found = ask(iface, Question(question), offset, type, &found_start, &found_end);
+    QCOMPARE(found, expected);
+    QCOMPARE(found_start, start);
+    QCOMPARE(found_end, end);
+}
+
+void TestAccessibility::questions_that_hung_qt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    for (const QString& text : {u"100"_s, u"0.01"_s, u"12 345"_s, u"a "_s, u"e\u0301"_s}) {
+        QTest::addRow("%s, characters", qPrintable(text)) << text << kChar;
+        QTest::addRow("%s, words", qPrintable(text)) << text << kWord;
+        QTest::addRow("%s, sentences", qPrintable(text)) << text << kSentence;
+    }
+}
+
+// Every question at every offset of the text, its end included, and around it:
+// each is answered, with a range inside the text.
+void TestAccessibility::questions_that_hung_qt()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    const int length = int(text.size());
+    for (int offset = -2; offset <= length + 1; ++offset) {
+        for (Question question : {Question::At, Question::Before, Question::After}) {
+            int start = 0;
+            int end = 0;
+            const QString found = ask(iface, question, offset, type, &start, &end);
+            if (found.isEmpty())
+                continue;
+            QVERIFY(0 <= start && start < end && end <= length);
+            QCOMPARE(found, text.mid(start, end - start));
+        }
+    }
+}
+
+void TestAccessibility::one_attribute_run_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("100 at 0") << "100" << 0;
+    QTest::newRow("100 at its last character") << "100" << 2;
+    QTest::newRow("100 at its end") << "100" << 3;
+    QTest::newRow("0.01 in the middle") << "0.01" << 2;
+    QTest::newRow("empty") << "" << 0;
+}
+
+// One run over the whole text, whatever the offset: a reader that walks the
+// runs reads every character.
+void TestAccessibility::one_attribute_run()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    int start = -5;
+    int end = -5;
+    QCOMPARE(iface->attributes(offset, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, text.size());
+}
+
+// Everything else as Qt showed it: name from the form label, role, state,
+// value, selection and caret.
+void TestAccessibility::field_as_qt_showed_it()
+{
+    velmora::gui::PageBuilder builder(QStringLiteral("Paramètres"));
+    QLineEdit* field = builder.add_field(QStringLiteral("Débit (L/s):"), "flow_input", QStringLiteral("100"));
+    std::unique_ptr<QWidget> page(builder.page());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Débit (L/s):"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("100"));
+    const QAccessible::State state = iface->state();
+    QVERIFY(state.editable && state.selectableText && state.focusable);
+    QVERIFY(!state.readOnly && !state.passwordEdit);
+    bool labelled = false;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto& [other, relation] : relations)
+        labelled = labelled || other->text(QAccessible::Name) == QStringLiteral("Débit (L/s):");
+    QVERIFY(labelled);
+
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("100"));
+    QCOMPARE(text->text(1, 2), QStringLiteral("0"));
+    text->setCursorPosition(1);
+    QCOMPARE(field->cursorPosition(), 1);
+    QCOMPARE(text->cursorPosition(), 1);
+    // -2 asks at the caret.
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(-2, kChar, &start, &end), QStringLiteral("0"));
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(field->selectedText(), QStringLiteral("00"));
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    text->removeSelection(0);
+    QVERIFY(!field->hasSelectedText());
+    text->addSelection(0, 2);
+    QCOMPARE(field->selectedText(), QStringLiteral("10"));
+    field->setReadOnly(true);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
+}
+
+// Editing from a screen reader goes through the field's own editing: undo
+// brings the text back, a read-only field stays as it is.
+void TestAccessibility::editing_through_the_interface()
+{
+    QLineEdit field(QStringLiteral("100"));
+    QAccessibleEditableTextInterface* editing = editing_of(&field);
+    QVERIFY(editing);
+    editing->insertText(3, QStringLiteral("5"));
+    QCOMPARE(field.text(), QStringLiteral("1005"));
+    editing->deleteText(0, 1);
+    QCOMPARE(field.text(), QStringLiteral("005"));
+    editing->replaceText(0, 2, QStringLiteral("12.")); // "005" → "12.5"
+    QCOMPARE(field.text(), QStringLiteral("12.5"));
+    field.undo();
+    QCOMPARE(field.text(), QStringLiteral("005"));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
+    iface->setText(QAccessible::Value, QStringLiteral("42"));
+    QCOMPARE(field.text(), QStringLiteral("42"));
+
+    field.setReadOnly(true);
+    editing->insertText(0, QStringLiteral("9"));
+    editing->deleteText(0, 1);
+    editing->replaceText(0, 2, QStringLiteral("7"));
+    iface->setText(QAccessible::Value, QStringLiteral("8"));
+    QCOMPARE(field.text(), QStringLiteral("42"));
+}
+
+// A password-like field tells its length, never its characters.
+void TestAccessibility::hidden_text_stays_hidden()
+{
+    QLineEdit field(QStringLiteral("secret"));
+    field.setEchoMode(QLineEdit::Password);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(iface);
+    QVERIFY(iface->state().passwordEdit);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("******"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QCOMPARE(text->text(0, 6), QString());
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(6, kWord, &start, &end), QString());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
