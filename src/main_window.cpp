@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "gui/accessibility.h"
 #include "gui/environmental_tools.h"
 #include "gui/network_sizing.h"
 #include "gui/pumping_stations.h"
@@ -68,6 +69,10 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
     tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
+
+    // Where Qt has no announcements, new results are spoken through a hidden
+    // label, made here like every other widget, before the window is shown.
+    gui::make_announcer(this);
 
     // Shift+F1, from anywhere in the window: Qt's What's This mode, in which a
     // click on a page's button or result explains its formula. No menu holds it.

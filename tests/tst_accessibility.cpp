@@ -1,12 +1,17 @@
 // What a screen reader gets from the program: text fields answering every text
 // question in bounded time with whole units (Qt's own interface loops for ever
-// on the word at the end of a field), editing through the interface.
+// on the word at the end of a field), editing through the interface, and every
+// new result spoken once, the focus left where it was.
 #include "gui/accessibility.h"
+#include "gui/chart_panel.h"
 #include "gui/page_frame.h"
+#include "gui_test_support.h"
+#include "main_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -111,6 +116,9 @@ private slots:
     void field_as_qt_showed_it();
     void editing_through_the_interface();
     void hidden_text_stays_hidden();
+
+    void return_speaks_the_result_data();
+    void return_speaks_the_result();
 };
 
 void TestAccessibility::initTestCase()
@@ -385,6 +393,72 @@ void TestAccessibility::hidden_text_stays_hidden()
     int start = 0;
     int end = 0;
     QCOMPARE(text->textAtOffset(6, kWord, &start, &end), QString());
+}
+
+void TestAccessibility::return_speaks_the_result_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("field_name"); // empty: the page's button has the focus
+    QTest::addColumn<QString>("typed");      // typed into the field first, unless empty
+    QTest::addColumn<bool>("with_chart");    // the chart's description follows the result
+    QTest::newRow("a result label") << "Calcul de Diamètres" << "flow_rate_input" << "" << false;
+    QTest::newRow("an error in a label") << "Calcul de Diamètres" << "slope_input" << "x" << false;
+    QTest::newRow("a text area") << "Charge Polluante" << "bod_input" << "" << false;
+    QTest::newRow("an error in a text area") << "Stations d'Épuration" << "pop_equiv_input" << "1,5" << false;
+    QTest::newRow("a label and its chart") << "Sélection de Pompes" << "required_head_input" << "" << true;
+    QTest::newRow("a label and its bars") << "Bilan Hydrique" << "inflow_input" << "" << true;
+    // A failed calculation leaves its chart as it was: only the error is new.
+    QTest::newRow("an error, the chart unsaid") << "Bilan Hydrique" << "leakage_input" << "1 000" << false;
+    QTest::newRow("an error, the curve unsaid") << "Sélection de Pompes" << "required_flow_input" << "." << false;
+}
+
+// Return computes and the new text is announced once (after a draw, with the
+// chart's title and values), while the keyboard focus stays in the field.
+void TestAccessibility::return_speaks_the_result()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, field_name);
+    QFETCH(QString, typed);
+    QFETCH(bool, with_chart);
+    velmora::Velmora window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The first activation puts the focus in the first field, a moment later.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QWidget* page = velmora::test::show_page(window, page_title);
+    QVERIFY(page);
+    auto* field = page->findChild<QLineEdit*>(field_name);
+    QVERIFY(field);
+    if (!typed.isEmpty())
+        velmora::test::type_into(page, field_name, typed);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(spoken.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 1);
+
+    QString expected = velmora::test::result_text(page, velmora::test::result_widget(page)->objectName());
+    if (with_chart)
+        expected += u'\n' + page->findChild<velmora::gui::ChartPanel*>()->accessibleDescription();
+    QCOMPARE(spoken.at(0).at(1).toString(), expected);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Through the window's hidden label: a notification named with the text,
+    // reported on screen though nothing shows.
+    auto* announcer = window.findChild<QLabel*>(u"velmora_announcer"_s);
+    QVERIFY(announcer);
+    QVERIFY(!announcer->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), expected);
+    QVERIFY(!iface->state().invisible);
+#endif
 }
 
 QTEST_MAIN(TestAccessibility)

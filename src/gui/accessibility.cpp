@@ -361,8 +361,10 @@ void flush_announcement()
     const QPointer<QWidget> source = queued.source;
     const QString text = queued.texts.join(u'\n');
     queued = PendingAnnouncement{};
-    if (source && !text.isEmpty())
-        speak_now(source, text);
+    if (!source || text.isEmpty())
+        return;
+    speak_now(source, text);
+    emit announcements()->announced(source, text);
 }
 
 } // namespace
@@ -428,6 +430,12 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
     return nullptr;
 }
 
+Announcements* announcements()
+{
+    static auto* instance = new Announcements(QCoreApplication::instance());
+    return instance;
+}
+
 void install_accessibility()
 {
     static bool installed = false;
@@ -455,7 +463,7 @@ QLabel* make_announcer(QWidget* window)
 
 void announce(QWidget* source, const QString& text)
 {
-    if (!source || text.isEmpty() || !QAccessible::isActive())
+    if (!source || text.isEmpty())
         return;
     PendingAnnouncement& queued = pending();
     if (!queued.source)

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class QLabel;
@@ -30,6 +31,17 @@ QLabel* make_announcer(QWidget* window);
 // focus. Texts announced by one handler (a result, then its chart) are joined
 // into one announcement, made when the program is back in its event loop.
 void announce(QWidget* source, const QString& text);
+
+// Tells each announcement as it is made (for the tests: a screen reader may
+// not be listening, and Qt then drops accessibility events unseen).
+class Announcements : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void announced(QWidget* source, const QString& text);
+};
+Announcements* announcements();
 
 // Every unit of `text` of the given kind, as offsets [start, end): grapheme
 // clusters, words and the runs between them, sentences; a single-line field

@@ -1,5 +1,6 @@
 #include "chart_panel.h"
 
+#include "accessibility.h"
 #include "number_format.h"
 
 #include <QAction>
@@ -230,6 +231,8 @@ void ChartPanel::finish_figure(const QString& description, const QString& table)
     copy_image_action_->setEnabled(true);
     copy_data_action_->setEnabled(true);
     viewport()->update();
+    // A new figure is told like a new result: its title and values.
+    announce(this, description);
 }
 
 void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpec>& lines)

@@ -1,5 +1,6 @@
 #include "page_frame.h"
 
+#include "accessibility.h"
 #include "calculations/checked_math.h"
 #include "chart_panel.h"
 #include "number_format.h"
@@ -143,6 +144,7 @@ void run_handler(QWidget* result, const std::function<void()>& handler)
             label->setText(kErrorText);
         else if (auto* text = qobject_cast<QTextEdit*>(result))
             text->setPlainText(kErrorText);
+        announce(result, kErrorText);
     } catch (...) {
         // Not even the error text could be shown: leave the page as it is.
     }
@@ -234,17 +236,21 @@ QString value_text(const QString& prefix, double value, int decimals, const QStr
 
 namespace {
 
+// Shows the new text and tells it to a screen reader, which would otherwise
+// hear nothing: the result does not have the focus.
 template <class Widget, class Setter>
 bool run_calculation(Widget* result, const std::function<QString()>& compute, Setter set)
 {
     try {
         const QString text = compute();
         (result->*set)(text);
+        announce(result, text);
         return true;
     } catch (const UnreadableField&) {
     } catch (const calc::ArithmeticFault&) {
     }
     (result->*set)(kErrorText);
+    announce(result, kErrorText);
     return false;
 }
 
