@@ -6,11 +6,12 @@
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QWhatsThis>
 
 #include <algorithm>
@@ -74,15 +75,31 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     // label, made here like every other widget, before the window is shown.
     gui::make_announcer(this);
 
-    // Shift+F1, from anywhere in the window: Qt's What's This mode, in which a
-    // click on a page's button or result explains its formula. No menu holds it.
-    addAction(QWhatsThis::createAction(this));
+    // Shift+F1: the focused widget's explanation at once, spoken too (Qt's
+    // popup reaches a screen reader as a nameless object); where the focus has
+    // none, Qt's What's This mode, in which a click explains what it lands on.
+    auto* explain = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(explain, &QShortcut::activated, this, &Velmora::explain_focus);
 
     // Ctrl+Tab already moves between the pages of the focused domain tab.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
     connect(next, &QShortcut::activated, this, [this] { step_domain_tab(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, this, [this] { step_domain_tab(-1); });
+}
+
+void Velmora::explain_focus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this || focus->whatsThis().isEmpty()) {
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    }
+    // Below the caret of a field, else the middle of the widget.
+    const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() && !caret.isEmpty() ? caret.center() : focus->rect().center();
+    QWhatsThis::showText(focus->mapToGlobal(at), focus->whatsThis(), focus);
+    gui::announce(focus, QTextDocumentFragment::fromHtml(focus->whatsThis()).toPlainText());
 }
 
 void Velmora::place_on_screen()

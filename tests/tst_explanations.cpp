@@ -1,12 +1,17 @@
 // Every page explains itself: a one-line tooltip on its button, and the same
-// What's This text on its button and its result (the chart on "Courbes IDF"),
-// naming the units of its fields and the constants its formula uses.
+// What's This text on its button, its result and its chart, naming the units of
+// its fields and the constants its formula uses; each form row explains its own
+// symbol. Shift+F1 shows and speaks the focused widget's explanation.
+#include "gui/accessibility.h"
 #include "gui/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFormLayout>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -14,6 +19,7 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
 using velmora::Velmora;
 using velmora::test::page_of;
 
@@ -42,9 +48,15 @@ private slots:
 
     void page_explains_itself_data();
     void page_explains_itself();
-    void shift_f1_enters_whats_this_mode();
+    void field_explains_itself_data();
+    void field_explains_itself();
+    void shift_f1_explains_the_focused_widget_data();
+    void shift_f1_explains_the_focused_widget();
+    void shift_f1_elsewhere_enters_whats_this_mode();
 
 private:
+    void show_window();
+
     std::unique_ptr<Velmora> window;
 };
 
@@ -92,6 +104,8 @@ void TestExplanations::page_explains_itself()
     const QString text = button->whatsThis();
     QVERIFY(Qt::mightBeRichText(text));
     QCOMPARE(result->whatsThis(), text);
+    if (auto* chart = p->findChild<velmora::gui::ChartPanel*>())
+        QCOMPARE(chart->whatsThis(), text);
     const QString words = plain(text);
     // Where the page shows its error text.
     QVERIFY2(words.contains(velmora::test::kError), qPrintable(words));
@@ -113,17 +127,102 @@ void TestExplanations::page_explains_itself()
         QVERIFY2(words.contains(constant), qPrintable(constant + QStringLiteral(" in ") + words));
 }
 
-// Shift+F1 from a field enters What's This mode; a click on a page's button
-// then shows its text in Qt's own popup.
-void TestExplanations::shift_f1_enters_whats_this_mode()
+void TestExplanations::field_explains_itself_data()
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QWidget* p = page_of(*window, 0, 0);
-    auto* field = p->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QTest::addColumn<int>("domain");
+    QTest::addColumn<int>("page");
+    for (int d = 0; d < window->tabs->count(); ++d) {
+        QTabWidget* pages = velmora::test::pages_of(*window, d);
+        for (int p = 0; p < pages->count(); ++p) {
+            if (pages->widget(p)->findChild<QFormLayout*>())
+                QTest::addRow("%s", qPrintable(pages->tabText(p))) << d << p;
+        }
+    }
+}
+
+// Each form row explains itself: its accessible description is its symbol line
+// (which quotes the row's label, so a line given to the wrong row shows), and
+// its What's This that line followed by the page's formula.
+void TestExplanations::field_explains_itself()
+{
+    QFETCH(int, domain);
+    QFETCH(int, page);
+    QWidget* p = page_of(*window, domain, page);
+    auto* form = p->findChild<QFormLayout*>();
+    QVERIFY(form);
+    const QString page_words = plain(p->findChild<QPushButton*>()->whatsThis());
+    QVERIFY(form->rowCount() > 0);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
+        auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        QVERIFY(field && label);
+        const QString description = field->accessibleDescription();
+        QVERIFY2(description.contains(u"« "_s + label->text() + u" »"_s),
+                 qPrintable(label->text() + u" / "_s + description));
+        QVERIFY2(!description.contains(u'\n'), qPrintable(description));
+        QVERIFY2(page_words.contains(description), qPrintable(description));
+        const QString words = plain(field->whatsThis());
+        const QString head = description + u"\nCalcul :\n"_s;
+        QVERIFY2(words.startsWith(head), qPrintable(words));
+        const QString formula = words.mid(head.size());
+        QVERIFY(!formula.isEmpty());
+        QVERIFY2(page_words.contains(u"Calcul :\n"_s + formula), qPrintable(formula));
+    }
+}
+
+void TestExplanations::shift_f1_explains_the_focused_widget_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("widget_name"); // empty: the page's button
+    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input";
+    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo";
+    QTest::newRow("a button") << "Pertes de Charge" << "";
+    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result";
+    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas";
+}
+
+// Shift+F1 on a focused widget shows its explanation at once and speaks it;
+// the focus stays and What's This mode is not entered.
+void TestExplanations::shift_f1_explains_the_focused_widget()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, widget_name);
+    show_window();
+    QWidget* p = velmora::test::show_page(*window, page_title);
+    QVERIFY(p);
+    QWidget* target = widget_name.isEmpty() ? p->findChild<QPushButton*>()
+                                            : p->findChild<QWidget*>(widget_name);
+    QVERIFY(target);
+    QVERIFY(!target->whatsThis().isEmpty());
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
+    QTRY_COMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.at(0).at(1).toString(), plain(target->whatsThis()));
+    popup->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Where the focus has no explanation of its own (the domain tab bar), Shift+F1
+// enters What's This mode; a click on a page's button then shows its text in
+// Qt's own popup, and computes nothing.
+void TestExplanations::shift_f1_elsewhere_enters_whats_this_mode()
+{
+    show_window();
+    QWidget* p = velmora::test::show_page(*window, u"Calcul de Diamètres");
+    QVERIFY(p);
+    QTabBar* bar = window->tabs->tabBar();
+    bar->setFocus();
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(bar->whatsThis().isEmpty());
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(QWhatsThis::inWhatsThisMode());
@@ -136,9 +235,19 @@ void TestExplanations::shift_f1_enters_whats_this_mode()
     QVERIFY(popup);
     QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
     popup->close();
-    // The click explained; it computed nothing.
     QCOMPARE(p->findChild<QLabel*>(QStringLiteral("diameter_result"))->text(),
              QStringLiteral("Diamètre recommandé: -"));
+}
+
+void TestExplanations::show_window()
+{
+    if (window->isActiveWindow())
+        return;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The first activation puts the focus in the first field, a moment later.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestExplanations)

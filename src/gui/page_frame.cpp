@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace velmora::gui {
 
 namespace {
@@ -91,6 +93,7 @@ QLineEdit* PageBuilder::add_field(const QString& label, const char* name, const 
     field->setObjectName(QLatin1String(name));
     form_->addRow(label, field); // the label becomes the field's buddy and accessible name
     fields_.append(field);
+    rows_.append(field);
     return field;
 }
 
@@ -101,6 +104,7 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     choice->setObjectName(QLatin1String(name));
     choice->addItems(items);
     form_->addRow(label, choice);
+    rows_.append(choice);
     return choice;
 }
 
@@ -171,20 +175,26 @@ ChartPanel* PageBuilder::add_chart(const char* name)
     return chart;
 }
 
+namespace {
+
+QString html_list(const QStringList& items)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString& item : items)
+        html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
+    return html + QStringLiteral("</ul>");
+}
+
+} // namespace
+
 QString explanation_text(const Explanation& e)
 {
-    auto list = [](const QStringList& items) {
-        QString html = QStringLiteral("<ul>");
-        for (const QString& item : items)
-            html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
-        return html + QStringLiteral("</ul>");
-    };
     QString html = QStringLiteral("<p><b>") + e.method + QStringLiteral("</b><br>") + e.context
-        + QStringLiteral("</p><p>Calcul :</p>") + list(e.formula);
+        + QStringLiteral("</p><p>Calcul :</p>") + html_list(e.formula);
     if (!e.symbols.isEmpty())
-        html += QStringLiteral("<p>Symboles :</p>") + list(e.symbols);
+        html += QStringLiteral("<p>Symboles :</p>") + html_list(e.symbols);
     if (!e.constants.isEmpty())
-        html += QStringLiteral("<p>Constantes :</p>") + list(e.constants);
+        html += QStringLiteral("<p>Constantes :</p>") + html_list(e.constants);
     return html + QStringLiteral("<p>") + e.errors + QStringLiteral("</p>");
 }
 
@@ -195,11 +205,18 @@ void PageBuilder::explain(const Explanation& explanation)
         button_->setToolTip(explanation.tooltip);
         button_->setWhatsThis(text);
     }
-    QWidget* result = *result_;
-    if (!result)
-        result = chart_;
-    if (result)
+    if (QWidget* result = *result_)
         result->setWhatsThis(text);
+    if (chart_)
+        chart_->setWhatsThis(text);
+    // The symbols come one per form row, in the rows' order.
+    const QString formula = QStringLiteral("<p>Calcul :</p>") + html_list(explanation.formula);
+    const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QString& symbol = explanation.symbols.at(i);
+        rows_.at(i)->setWhatsThis(QStringLiteral("<p>") + symbol + QStringLiteral("</p>") + formula);
+        rows_.at(i)->setAccessibleDescription(symbol);
+    }
 }
 
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,

@@ -70,8 +70,9 @@ public:
     QTextEdit* add_result_text(const char* name);
     ChartPanel* add_chart(const char* name);
 
-    // Puts the explanation on the button and the result widget (on the chart
-    // where the page has no other result). Call once the page is complete.
+    // Puts the explanation on the button, the result widget and the chart, and
+    // on each form row its own: the row's symbol line (its accessible
+    // description too), then the page's formula. Call once the page is complete.
     void explain(const Explanation& explanation);
 
     QWidget* page() const { return page_; }
@@ -86,6 +87,7 @@ private:
     ChartPanel* chart_ = nullptr;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
+    QList<QWidget*> rows_; // fields and selection lists, in form order
     // The page's result widget, known once added (after the button).
     std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
 };
