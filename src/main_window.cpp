@@ -130,6 +130,8 @@ void Velmora::step_domain_tab(int step)
     // Straight into the form of the page now shown, ready to type.
     if (QWidget* stop = first_stop_in(current_page(tabs->currentWidget())))
         stop->setFocus(Qt::ShortcutFocusReason);
+    // The focus lands in a form; which domain it is in is told too.
+    gui::announce(tabs, tabs->tabText(tabs->currentIndex()));
 }
 
 bool Velmora::event(QEvent* event)

@@ -39,7 +39,7 @@ class Announcements : public QObject {
 public:
     using QObject::QObject;
 signals:
-    void announced(QWidget* source, const QString& text);
+    void announced(QObject* source, const QString& text);
 };
 Announcements* announcements();
 

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -42,6 +43,34 @@ void make_copyable(QLabel* label)
         menu->popup(label->mapToGlobal(pos));
     });
 }
+
+// Return or keypad Enter on a closed selection list presses the page's button,
+// as in a text field (a list ignores the key; an open list's popup takes it
+// first, to choose its entry).
+class ReturnPresses : public QObject {
+public:
+    ReturnPresses(QComboBox* choice, QPushButton* button) : QObject(choice), button_(button)
+    {
+        choice->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_) {
+                button_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QPushButton> button_;
+};
 
 // The place of a result label in its page. A label's new text asks its parent's
 // layout to recompute, which relayouts and repaints the whole window at every
@@ -105,16 +134,21 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     choice->addItems(items);
     form_->addRow(label, choice);
     rows_.append(choice);
+    choices_.append(choice);
     return choice;
 }
 
 QPushButton* PageBuilder::make_button(const QString& text)
 {
     auto* button = new QPushButton(text, page_);
+    // Return and Enter press the focused button, as Space does.
+    button->setAutoDefault(true);
     button_ = button;
     layout_->addWidget(button);
     for (QLineEdit* field : std::as_const(fields_))
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+    for (QComboBox* choice : std::as_const(choices_))
+        new ReturnPresses(choice, button);
     return button;
 }
 

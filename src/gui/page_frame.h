@@ -54,8 +54,9 @@ public:
     QLineEdit* add_field(const QString& label, const char* name, const QString& text);
     QComboBox* add_choice(const QString& label, const char* name, const QStringList& items);
 
-    // The page's button. Return or Enter in any of the page's text fields
-    // presses it, so the very same handler runs.
+    // The page's button. Return or Enter in any of the page's text fields and
+    // selection lists, or on the focused button, presses it, so the very same
+    // handler runs.
     template <class Receiver>
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
@@ -87,6 +88,7 @@ private:
     ChartPanel* chart_ = nullptr;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
+    QList<QComboBox*> choices_;
     QList<QWidget*> rows_; // fields and selection lists, in form order
     // The page's result widget, known once added (after the button).
     std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
