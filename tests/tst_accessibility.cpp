@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +121,13 @@ private slots:
 
     void return_speaks_the_result_data();
     void return_speaks_the_result();
+
+    void list_reads_its_choice_data();
+    void list_reads_its_choice();
+    void text_area_named_after_its_page_data();
+    void text_area_named_after_its_page();
+    void chart_as_a_chart_data();
+    void chart_as_a_chart();
 };
 
 void TestAccessibility::initTestCase()
@@ -459,6 +468,104 @@ void TestAccessibility::return_speaks_the_result()
     QCOMPARE(iface->text(QAccessible::Name), expected);
     QVERIFY(!iface->state().invisible);
 #endif
+}
+
+void TestAccessibility::list_reads_its_choice_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("list_name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("other_choice");
+    QTest::newRow("method_combo") << "Calcul de Diamètres" << "method_combo" << "Méthode:" << "Colebrook";
+    QTest::newRow("pump_type_combo") << "Sélection de Pompes" << "pump_type_combo" << "Type de pompe:"
+                                     << "Multistage";
+    QTest::newRow("treatment_type_combo") << "Stations d'Épuration" << "treatment_type_combo"
+                                          << "Type de traitement:" << "Filtres biologiques";
+}
+
+// A selection list is named by its label and reads its current choice as its
+// value and its text, so that a screen reader tells it on focus.
+void TestAccessibility::list_reads_its_choice()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, list_name);
+    QFETCH(QString, label);
+    QFETCH(QString, other_choice);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* list = page->findChild<QComboBox*>(list_name);
+    QVERIFY(list);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Name), label);
+    for (const QString& choice : {list->itemText(0), other_choice}) {
+        velmora::test::choose(page, list_name, choice);
+        QCOMPARE(iface->text(QAccessible::Value), choice);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), choice);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), choice);
+        text->attributes(0, &start, &end);
+        QCOMPARE(end - start, choice.size());
+    }
+    QVERIFY(iface->state().expandable && !iface->state().expanded);
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestAccessibility::text_area_named_after_its_page_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("area_name");
+    QTest::newRow("pollutant_result") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("treatment_result") << "Stations d'Épuration" << "treatment_result";
+}
+
+void TestAccessibility::text_area_named_after_its_page()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, area_name);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* area = page->findChild<QTextEdit*>(area_name);
+    QVERIFY(area);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), u"Résultat : "_s + page_title);
+}
+
+void TestAccessibility::chart_as_a_chart_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::newRow("idf_canvas") << "Courbes IDF";
+    QTest::newRow("pump_canvas") << "Sélection de Pompes";
+    QTest::newRow("balance_canvas") << "Bilan Hydrique";
+}
+
+// A chart is a chart (not a scroll area), named by its page, described by its
+// values once drawn, and one picture: no parts of its own.
+void TestAccessibility::chart_as_a_chart()
+{
+    QFETCH(QString, page_title);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* chart = page->findChild<velmora::gui::ChartPanel*>();
+    QVERIFY(chart);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Chart);
+    QCOMPARE(iface->text(QAccessible::Name), page_title);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->state().focusable);
+    velmora::test::press(page, page->findChild<QPushButton*>()->text());
+    QVERIFY(!chart->accessibleDescription().isEmpty());
+    QCOMPARE(iface->text(QAccessible::Description), chart->accessibleDescription());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -2,7 +2,9 @@
 
 #include "chart_panel.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -47,6 +49,35 @@ QString no_text(int* start, int* end)
     *start = -1;
     *end = -1;
     return {};
+}
+
+enum class Side { At, Before, After };
+
+// The unit of `text` at `offset` (at the end of the text: the last unit), the
+// one that ends where it starts (at the end: the last unit), or the one that
+// starts where it ends (at the end: none). -1 stands for the end.
+QString unit_near(const QString& text, int offset, QAccessible::TextBoundaryType type, Side side,
+                  int* start, int* end)
+{
+    const int length = int(text.size());
+    if (offset == -1)
+        offset = length;
+    if (offset < 0 || offset > length)
+        return no_text(start, end);
+    const QList<TextUnit> units = text_units(text, type);
+    if (units.isEmpty())
+        return no_text(start, end);
+    const qsizetype here = unit_index_at(units, offset);
+    qsizetype index = here;
+    if (side == Side::Before)
+        index = offset >= length ? units.size() - 1 : here - 1;
+    else if (side == Side::After)
+        index = offset >= length ? units.size() : here + 1;
+    if (index < 0 || index >= units.size())
+        return no_text(start, end);
+    *start = units[index].start;
+    *end = units[index].end;
+    return text.mid(*start, *end - *start);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,40 +221,19 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                          int* end) const override
     {
-        const QList<TextUnit> units = units_for(offset, type);
-        const qsizetype at = unit_index_at(units, resolved(offset));
-        if (at < 0)
-            return no_text(start, end);
-        return unit_text(units[at], start, end);
+        return unit_of_field(offset, type, Side::At, start, end);
     }
 
-    // The unit that ends where the one at `offset` starts (at the end of the
-    // text: the last unit).
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                              int* end) const override
     {
-        const QList<TextUnit> units = units_for(offset, type);
-        const int o = resolved(offset);
-        if (units.isEmpty())
-            return no_text(start, end);
-        const qsizetype at = o >= characterCount() ? units.size() : unit_index_at(units, o);
-        if (at <= 0)
-            return no_text(start, end);
-        return unit_text(units[at - 1], start, end);
+        return unit_of_field(offset, type, Side::Before, start, end);
     }
 
-    // The unit that starts where the one at `offset` ends; none after the last.
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                             int* end) const override
     {
-        const QList<TextUnit> units = units_for(offset, type);
-        const int o = resolved(offset);
-        if (units.isEmpty() || o >= characterCount())
-            return no_text(start, end);
-        const qsizetype at = unit_index_at(units, o);
-        if (at + 1 >= units.size())
-            return no_text(start, end);
-        return unit_text(units[at + 1], start, end);
+        return unit_of_field(offset, type, Side::After, start, end);
     }
 
     // QAccessibleEditableTextInterface: through the field's own editing, so that
@@ -253,31 +263,111 @@ public:
     }
 
 private:
-    // -2 asks at the caret, -1 at the end of the text.
-    int resolved(int offset) const
+    // -2 asks at the caret, -1 at the end of the text. A hidden text has no units.
+    QString unit_of_field(int offset, QAccessible::TextBoundaryType type, Side side, int* start,
+                          int* end) const
     {
+        if (field()->echoMode() != QLineEdit::Normal)
+            return no_text(start, end);
         if (offset == -2)
-            return cursorPosition();
-        if (offset == -1)
-            return characterCount();
-        return offset;
+            offset = cursorPosition();
+        return unit_near(field()->text(), offset, type, side, start, end);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Selection lists
+
+// A selection list whose current choice is also its text: Qt's own interface
+// gives a screen reader of Qt 6.4's time no way to find the choice (no text, no
+// selection), so a focused list was read without it. Named by its form label.
+class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceAccessible(QComboBox* choice) : QAccessibleWidget(choice, QAccessible::ComboBox)
+    {
+        addControllingSignal(u"currentIndexChanged(int)"_s);
     }
 
-    // The units of the field's text, or none where it shows no text or the
-    // offset lies outside it.
-    QList<TextUnit> units_for(int offset, QAccessible::TextBoundaryType type) const
+    QComboBox* choice() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
     {
-        const int o = resolved(offset);
-        if (field()->echoMode() != QLineEdit::Normal || o < 0 || o > characterCount())
-            return {};
-        return text_units(field()->text(), type);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
 
-    QString unit_text(const TextUnit& unit, int* start, int* end) const
+    QString text(QAccessible::Text which) const override
     {
-        *start = unit.start;
-        *end = unit.end;
-        return field()->text().mid(unit.start, unit.end - unit.start);
+        if (which == QAccessible::Value)
+            return choice()->currentText();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = choice()->view()->isVisible();
+        state.hasPopup = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction()
+                                                << QAccessibleActionInterface::pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::showMenuAction()
+            || action == QAccessibleActionInterface::pressAction())
+            choice()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
+
+    // QAccessibleTextInterface: the current choice, read only.
+    void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int start, int end) const override
+    {
+        return start > end ? QString() : choice()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(choice()->currentText().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int /*offset*/, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::At, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::Before, start,
+                         end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::After, start,
+                         end);
     }
 };
 
@@ -419,6 +509,10 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
     if (class_name == u"QLineEdit") {
         if (auto* field = qobject_cast<QLineEdit*>(object))
             return new FieldAccessible(field);
+    } else if (class_name == u"QComboBox") {
+        auto* choice = qobject_cast<QComboBox*>(object);
+        if (choice && !choice->isEditable())
+            return new ChoiceAccessible(choice);
     } else if (class_name == u"QLabel") {
         auto* label = qobject_cast<QLabel*>(object);
         if (label && label->property(kAnnouncerProperty).toBool())

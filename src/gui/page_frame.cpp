@@ -268,6 +268,10 @@ QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
         const auto charts = page.page->findChildren<ChartPanel*>();
         for (ChartPanel* chart : charts)
             chart->setAccessibleName(page.title);
+        // A text area shows no label of its own: it is named for its page.
+        const auto areas = page.page->findChildren<QTextEdit*>();
+        for (QTextEdit* area : areas)
+            area->setAccessibleName(QStringLiteral("Résultat : ") + page.title);
     }
     // The pages are built before their tab bar, so Tab would reach the bar
     // after the forms below it: put it first, where it stands on screen, and

@@ -101,7 +101,8 @@ struct TitledPage {
 
 // Builds the frame of a domain tab: its bold title over the inner tab widget
 // `sub_tabs`, which receives the pages in order. Returns `sub_tabs`. A page's
-// chart panel takes the page's title as its accessible name.
+// chart panel takes the page's title as its accessible name, its text area
+// "Résultat : " and the title.
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
                                std::initializer_list<TitledPage> pages);
 
