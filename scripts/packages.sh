@@ -31,6 +31,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n
 # gets installed.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all
     desktop-file-utils appstream man-db)
+# The AT-SPI test: a private D-Bus session, the accessibility bus, a window
+# manager and the Python bindings a screen reader uses.
+TEST_PACKAGES+=(dbus at-spi2-core openbox python3-pyatspi)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
 # clang 14 with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
