@@ -38,3 +38,5 @@ TEST_PACKAGES+=(dbus at-spi2-core openbox python3-pyatspi)
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
 # clang 14 with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
 CHECK_PACKAGES=("${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev clang-tidy-14)
+# Debian's screen reader, for the screen-reader check.
+CHECK_PACKAGES+=(orca)

@@ -82,6 +82,7 @@ private slots:
 
     void each_key_runs_the_handler_once_data();
     void each_key_runs_the_handler_once();
+    void arrows_in_a_list_tell_the_choice();
     void open_list_takes_return_for_itself();
     void return_on_every_page_button_data();
     void return_on_every_page_button();
@@ -128,8 +129,35 @@ void TestKeyboard::each_key_runs_the_handler_once()
     QCOMPARE(page.choice->currentIndex(), 0); // the choice stays as it was
 }
 
+// Down on the closed list changes the choice and tells it, once; Up again.
+void TestKeyboard::arrows_in_a_list_tell_the_choice()
+{
+    CountingPage page;
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    page.choice->setFocus();
+    QTRY_VERIFY(page.choice->hasFocus());
+    for (auto [key, told] : {std::pair{Qt::Key_Down, u"Deux"_s}, std::pair{Qt::Key_Up, u"Une"_s}}) {
+        QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+        QTest::keyClick(page.window.windowHandle(), key);
+        QCOMPARE(page.choice->currentText(), told);
+        QTRY_COMPARE(spoken.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(spoken.count(), 1);
+        QCOMPARE(spoken.at(0).at(1).toString(), told);
+    }
+    // A choice made by the program is not the user's: nothing is told.
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    page.choice->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 0);
+    QCOMPARE(page.runs, 0);
+}
+
 // With its popup open, Return chooses the entry under the cursor and computes
-// nothing; closed again, Return computes.
+// nothing (the reader follows the popup itself: nothing is announced); closed
+// again, Return computes.
 void TestKeyboard::open_list_takes_return_for_itself()
 {
     CountingPage page;
@@ -138,6 +166,7 @@ void TestKeyboard::open_list_takes_return_for_itself()
     QVERIFY(QTest::qWaitForWindowActive(&page.window));
     page.choice->setFocus();
     QTRY_VERIFY(page.choice->hasFocus());
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
     page.choice->showPopup();
     QAbstractItemView* list = page.choice->view();
     QTRY_VERIFY(list->isVisible());
@@ -146,6 +175,11 @@ void TestKeyboard::open_list_takes_return_for_itself()
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(page.choice->currentText(), u"Deux"_s);
     QCOMPARE(page.runs, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 0);
+    // The offscreen platform leaves the closed popup the active window.
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
     QTRY_VERIFY(page.choice->hasFocus());
     QTest::keyClick(page.window.windowHandle(), Qt::Key_Return);
     QCOMPARE(page.runs, 1);

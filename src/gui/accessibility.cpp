@@ -280,7 +280,9 @@ private:
 
 // A selection list whose current choice is also its text: Qt's own interface
 // gives a screen reader of Qt 6.4's time no way to find the choice (no text, no
-// selection), so a focused list was read without it. Named by its form label.
+// selection), so a focused list was read without it. As with Qt's own on this
+// platform, the choice is the list's name too (a new choice is a name change,
+// which the reader speaks) and its form label comes as its label.
 class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ChoiceAccessible(QComboBox* choice) : QAccessibleWidget(choice, QAccessible::ComboBox)
@@ -299,7 +301,7 @@ public:
 
     QString text(QAccessible::Text which) const override
     {
-        if (which == QAccessible::Value)
+        if (which == QAccessible::Value || which == QAccessible::Name)
             return choice()->currentText();
         return QAccessibleWidget::text(which);
     }

@@ -44,32 +44,42 @@ void make_copyable(QLabel* label)
     });
 }
 
-// Return or keypad Enter on a closed selection list presses the page's button,
-// as in a text field (a list ignores the key; an open list's popup takes it
-// first, to choose its entry).
-class ReturnPresses : public QObject {
+// The keys of a closed selection list. Return or keypad Enter presses the
+// page's button, as in a text field (a list ignores the key; an open list's
+// popup takes it first, to choose its entry). A choice changed with the arrow
+// keys is told: a screen reader of Qt 6.4's time, which looks for the new
+// choice among the list's selected children, finds none and says nothing.
+class ChoiceKeys : public QObject {
 public:
-    ReturnPresses(QComboBox* choice, QPushButton* button) : QObject(choice), button_(button)
+    ChoiceKeys(QComboBox* choice, QPushButton* button) : QObject(choice), button_(button)
     {
         choice->installEventFilter(this);
+        QObject::connect(choice, &QComboBox::currentTextChanged, this, [this, choice](const QString& text) {
+            if (keyed_)
+                announce(choice, text);
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_) {
-                button_->click();
-                return true;
-            }
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_) {
+            button_->click();
+            return true;
         }
+        // A change of choice during this key press is the user's, from the keyboard.
+        keyed_ = true;
+        QMetaObject::invokeMethod(this, [this] { keyed_ = false; }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPointer<QPushButton> button_;
+    bool keyed_ = false;
 };
 
 // The place of a result label in its page. A label's new text asks its parent's
@@ -148,7 +158,7 @@ QPushButton* PageBuilder::make_button(const QString& text)
     for (QLineEdit* field : std::as_const(fields_))
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
     for (QComboBox* choice : std::as_const(choices_))
-        new ReturnPresses(choice, button);
+        new ChoiceKeys(choice, button);
     return button;
 }
 
