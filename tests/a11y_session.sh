@@ -21,6 +21,13 @@ start_a11y_desktop() {
     start_xvfb
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     wm_pid=$!
+    # A window shown before the manager is in charge may stay unmapped: wait
+    # until it announces its desktops.
+    for _ in $(seq 100); do
+        [ -n "$(xdotool get_num_desktops 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    [ -n "$(xdotool get_num_desktops 2>/dev/null)" ] || fail "openbox did not start: $(cat "$session_dir/openbox.log")"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/bus.log" 2>&1 &
     bus_pid=$!
     for _ in $(seq 100); do bus_has org.a11y.Bus && break; sleep 0.1; done
@@ -35,8 +42,15 @@ start_accessible_program() {
     app_pid=$!
 }
 
-# The program's window under the window manager (which may list it twice).
+# The program's window under the window manager. Asked again until it comes:
+# a search meets the manager's frames coming and going and may end on an X
+# error (xdotool's --sync too).
 find_managed_window() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
-    [ -n "$window" ] || fail "no window titled '$title'; stderr: $(tail -c 2000 "$session_dir/err.log")"
+    window=
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    fail "no window titled '$title'; stderr: $(tail -c 2000 "$session_dir/err.log")"
 }

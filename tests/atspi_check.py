@@ -85,12 +85,14 @@ def main():
            if not f.name or labelled_by(f) != [f.name] or f"« {f.name} »" not in f.description]
     check(not bad, "every field named by its label and described by its symbol line" + (f": {bad}" if bad else ""))
 
-    # Selection lists: named by their label, their choice readable as text.
+    # Selection lists: labelled by their form label, their choice readable as
+    # their name and text.
     lists = by_role.get(pyatspi.ROLE_COMBO_BOX, [])
-    described = [(c.name, text_of(c) if "Text" in pyatspi.listInterfaces(c) else None) for c in lists]
-    check(len(lists) == 4 and all(labelled_by(c) == [c.name] and c.name.endswith(":") and t
-                                  for c, (_n, t) in zip(lists, described)),
-          f"4 lists named by their label, their choice as text: {described}")
+    described = [(labelled_by(c), c.name, text_of(c) if "Text" in pyatspi.listInterfaces(c) else None)
+                 for c in lists]
+    check(len(lists) == 4 and all(len(labels) == 1 and labels[0].endswith(":") and name and text == name
+                                  for labels, name, text in described),
+          f"4 lists labelled by their label, their choice as name and text: {described}")
 
     # Text-area results named after their page.
     check(sorted(a.name for a in areas) == ["Résultat : Charge Polluante", "Résultat : Stations d'Épuration"],
