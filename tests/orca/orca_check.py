@@ -164,8 +164,15 @@ def start_program(log):
     log.mark()
     app = subprocess.Popen([velmora], env=env, stdout=subprocess.DEVNULL,
                            stderr=open(os.path.join(work, "velmora.err"), "a"))
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^" + TITLE + "$")
-    window = window.splitlines()[0] if window else ""
+    # Asked again until it comes: a search meets the window manager's frames
+    # coming and going and may end on an X error.
+    window = ""
+    deadline = time.monotonic() + 30
+    while not window and time.monotonic() < deadline:
+        found = xdotool("search", "--onlyvisible", "--name", "^" + TITLE + "$")
+        window = found.splitlines()[0] if found else ""
+        if not window:
+            time.sleep(0.1)
     if not window:
         sys.exit("orca_check: no window titled " + TITLE)
     xdotool("windowactivate", "--sync", window)
