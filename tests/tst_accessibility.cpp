@@ -483,8 +483,9 @@ void TestAccessibility::list_reads_its_choice_data()
                                           << "Type de traitement:" << "Filtres biologiques";
 }
 
-// A selection list is named by its label and reads its current choice as its
-// value and its text, so that a screen reader tells it on focus.
+// A selection list is labelled by its form label and reads its current choice
+// as its name, value and text, so that a screen reader tells it on focus and
+// when it changes.
 void TestAccessibility::list_reads_its_choice()
 {
     QFETCH(QString, page_title);
@@ -499,9 +500,14 @@ void TestAccessibility::list_reads_its_choice()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
-    QCOMPARE(iface->text(QAccessible::Name), label);
+    QStringList labels;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto& [other, relation] : relations)
+        labels << other->text(QAccessible::Name);
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(u", "_s)));
     for (const QString& choice : {list->itemText(0), other_choice}) {
         velmora::test::choose(page, list_name, choice);
+        QCOMPARE(iface->text(QAccessible::Name), choice);
         QCOMPARE(iface->text(QAccessible::Value), choice);
         QAccessibleTextInterface* text = iface->textInterface();
         QVERIFY(text);
