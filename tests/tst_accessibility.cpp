@@ -8,15 +8,21 @@
 #include "gui_test_support.h"
 #include "main_window.h"
 
+#include <QAbstractAxis>
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
+#include <QLegend>
+#include <QLineSeries>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +134,9 @@ private slots:
     void text_area_named_after_its_page();
     void chart_as_a_chart_data();
     void chart_as_a_chart();
+
+    void charts_follow_a_dark_palette_data();
+    void charts_follow_a_dark_palette();
 };
 
 void TestAccessibility::initTestCase()
@@ -572,6 +581,121 @@ void TestAccessibility::chart_as_a_chart()
     velmora::test::press(page, page->findChild<QPushButton*>()->text());
     QVERIFY(!chart->accessibleDescription().isEmpty());
     QCOMPARE(iface->text(QAccessible::Description), chart->accessibleDescription());
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop's palette, as a dark scheme gives it.
+QPalette dark_palette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return dark;
+}
+
+struct DrawnColours {
+    QColor background;
+    QColor title;
+    QColor legend;
+    QList<QColor> tick_labels;
+    QList<QColor> series;
+};
+
+DrawnColours colours_of(velmora::gui::ChartPanel& panel)
+{
+    DrawnColours drawn{panel.chart()->backgroundBrush().color(), panel.chart()->titleBrush().color(),
+                       panel.chart()->legend()->labelColor(), {}, {}};
+    const auto axes = panel.chart()->axes();
+    for (const QAbstractAxis* axis : axes)
+        drawn.tick_labels << axis->labelsBrush().color();
+    const auto series = panel.chart()->series();
+    for (QAbstractSeries* one : series) {
+        if (auto* line = qobject_cast<QLineSeries*>(one))
+            drawn.series << line->pen().color();
+    }
+    return drawn;
+}
+
+void draw_curves(velmora::gui::ChartPanel& panel)
+{
+    panel.draw_lines({u"Courbes"_s, u"Durée (min)"_s, u"Intensité (mm/h)"_s, true, true},
+                     {{u"T=10 ans"_s, {{5, 150}, {10, 120}}, QColor(0, 0, 255)},
+                      {u"T=100 ans"_s, {{5, 200}, {10, 160}}, QColor(255, 0, 0)}});
+}
+
+} // namespace
+
+void TestAccessibility::charts_follow_a_dark_palette_data()
+{
+    QTest::addColumn<bool>("drawn_before"); // drawn under the light palette first
+    QTest::newRow("drawn on a dark desktop") << false;
+    QTest::newRow("drawn, then the desktop turns dark") << true;
+}
+
+// On a dark desktop a chart's frame is dark and its text readable on it (at
+// least 4.5:1), its series keep their colours; back on a light desktop it is
+// exactly as Qt Charts' light theme draws it.
+void TestAccessibility::charts_follow_a_dark_palette()
+{
+    QFETCH(bool, drawn_before);
+    velmora::gui::ChartPanel untouched;
+    draw_curves(untouched);
+    const DrawnColours light = colours_of(untouched);
+    QCOMPARE(light.series, (QList<QColor>{QColor(0, 0, 255), QColor(255, 0, 0)}));
+
+    const QPalette before = QApplication::palette();
+    velmora::gui::ChartPanel panel;
+    panel.resize(500, 400);
+    if (drawn_before)
+        draw_curves(panel);
+    // The new palette reaches the widgets through the event loop.
+    QApplication::setPalette(dark_palette());
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.palette().color(QPalette::Window), QColor(53, 53, 53));
+    if (!drawn_before)
+        draw_curves(panel);
+    const DrawnColours dark = colours_of(panel);
+    const QImage image = panel.grab().toImage();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    const DrawnColours restored = colours_of(panel);
+
+    QVERIFY2(dark.background.lightness() < 64, qPrintable(dark.background.name()));
+    QCOMPARE(dark.tick_labels.size(), 2);
+    for (const QColor& text : dark.tick_labels + QList<QColor>{dark.title, dark.legend})
+        QVERIFY2(contrast(text, dark.background) >= 4.5, qPrintable(text.name() + u" on "_s + dark.background.name()));
+    QCOMPARE(dark.series, light.series);
+    // What is on screen: the figure's corner (no plot there) is the dark background.
+    const QColor corner = image.pixelColor(int(12 * image.devicePixelRatio()), int(12 * image.devicePixelRatio()));
+    QVERIFY2(corner.lightness() < 64, qPrintable(corner.name()));
+
+    QCOMPARE(restored.background, light.background);
+    QCOMPARE(restored.title, light.title);
+    QCOMPARE(restored.legend, light.legend);
+    QCOMPARE(restored.tick_labels, light.tick_labels);
+    QCOMPARE(restored.series, light.series);
 }
 
 QTEST_MAIN(TestAccessibility)
