@@ -2,6 +2,7 @@
 
 #include "gui/accessibility.h"
 #include "gui/environmental_tools.h"
+#include "gui/page_frame.h"
 #include "gui/network_sizing.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
@@ -91,15 +92,16 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
 void Velmora::explain_focus()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this || focus->whatsThis().isEmpty()) {
+    const QString explanation = gui::explanation_of(focus);
+    if (!focus || focus->window() != this || explanation.isEmpty()) {
         QWhatsThis::enterWhatsThisMode();
         return;
     }
     // Below the caret of a field, else the middle of the widget.
     const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QPoint at = caret.isValid() && !caret.isEmpty() ? caret.center() : focus->rect().center();
-    QWhatsThis::showText(focus->mapToGlobal(at), focus->whatsThis(), focus);
-    gui::announce(focus, QTextDocumentFragment::fromHtml(focus->whatsThis()).toPlainText());
+    QWhatsThis::showText(focus->mapToGlobal(at), explanation, focus);
+    gui::announce(focus, QTextDocumentFragment::fromHtml(explanation).toPlainText());
 }
 
 void Velmora::place_on_screen()
@@ -130,8 +132,11 @@ void Velmora::step_domain_tab(int step)
     // Straight into the form of the page now shown, ready to type.
     if (QWidget* stop = first_stop_in(current_page(tabs->currentWidget())))
         stop->setFocus(Qt::ShortcutFocusReason);
-    // The focus lands in a form; which domain it is in is told too.
+    // The focus lands in a form; which domain it is in is told too. (With Qt
+    // 6.8, Orca 48 says the domain tab newly current itself: no second time.)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     gui::announce(tabs, tabs->tabText(tabs->currentIndex()));
+#endif
 }
 
 bool Velmora::event(QEvent* event)

@@ -106,6 +106,11 @@ def main():
     fillers = [o for o in by_role.get(pyatspi.ROLE_FILLER, []) if o.name]
     check(not fillers, f"no named filler left: {[o.name for o in fillers]}")
 
+    # Help texts (AT-SPI 2.52 and later carry them): never rich-text markup.
+    if hasattr(Atspi.Accessible, "get_help_text"):
+        tagged = [o.name for o in objects if "<" in (Atspi.Accessible.get_help_text(o) or "")]
+        check(not tagged, f"no help text in rich-text markup: {tagged}")
+
     # Buttons: their text and tooltip.
     buttons = [b for b in by_role.get(pyatspi.ROLE_PUSH_BUTTON, []) if b.name.startswith(("Calculer", "Dimensionner", "Sélectionner", "Générer"))]
     check(len(buttons) == 14 and all(b.description for b in buttons), f"14 page buttons, each described ({len(buttons)})")

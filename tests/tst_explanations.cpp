@@ -4,9 +4,11 @@
 // symbol. Shift+F1 shows and speaks the focused widget's explanation.
 #include "gui/accessibility.h"
 #include "gui/chart_panel.h"
+#include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
@@ -21,6 +23,7 @@
 
 using namespace Qt::StringLiterals;
 using velmora::Velmora;
+using velmora::gui::explanation_of;
 using velmora::test::page_of;
 
 namespace {
@@ -101,11 +104,18 @@ void TestExplanations::page_explains_itself()
     QVERIFY(!tooltip.isEmpty());
     QVERIFY2(!tooltip.contains(u'\n'), qPrintable(tooltip));
 
-    const QString text = button->whatsThis();
+    const QString text = explanation_of(button);
     QVERIFY(Qt::mightBeRichText(text));
-    QCOMPARE(result->whatsThis(), text);
+    QCOMPARE(explanation_of(result), text);
     if (auto* chart = p->findChild<velmora::gui::ChartPanel*>())
-        QCOMPARE(chart->whatsThis(), text);
+        QCOMPARE(explanation_of(chart), text);
+    // Kept out of Qt's What's This text, which screen readers get as the
+    // widget's help text, tags and all.
+    for (QWidget* explained : {static_cast<QWidget*>(button), result}) {
+        QVERIFY(explained->whatsThis().isEmpty());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(explained);
+        QVERIFY(iface && iface->text(QAccessible::Help).isEmpty());
+    }
     const QString words = plain(text);
     // Where the page shows its error text.
     QVERIFY2(words.contains(velmora::test::kError), qPrintable(words));
@@ -150,7 +160,7 @@ void TestExplanations::field_explains_itself()
     QWidget* p = page_of(*window, domain, page);
     auto* form = p->findChild<QFormLayout*>();
     QVERIFY(form);
-    const QString page_words = plain(p->findChild<QPushButton*>()->whatsThis());
+    const QString page_words = plain(explanation_of(p->findChild<QPushButton*>()));
     QVERIFY(form->rowCount() > 0);
     for (int row = 0; row < form->rowCount(); ++row) {
         QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
@@ -161,7 +171,7 @@ void TestExplanations::field_explains_itself()
                  qPrintable(label->text() + u" / "_s + description));
         QVERIFY2(!description.contains(u'\n'), qPrintable(description));
         QVERIFY2(page_words.contains(description), qPrintable(description));
-        const QString words = plain(field->whatsThis());
+        const QString words = plain(explanation_of(field));
         const QString head = description + u"\nCalcul :\n"_s;
         QVERIFY2(words.startsWith(head), qPrintable(words));
         const QString formula = words.mid(head.size());
@@ -194,7 +204,7 @@ void TestExplanations::shift_f1_explains_the_focused_widget()
     QWidget* target = widget_name.isEmpty() ? p->findChild<QPushButton*>()
                                             : p->findChild<QWidget*>(widget_name);
     QVERIFY(target);
-    QVERIFY(!target->whatsThis().isEmpty());
+    QVERIFY(!explanation_of(target).isEmpty());
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
 
@@ -205,7 +215,7 @@ void TestExplanations::shift_f1_explains_the_focused_widget()
     QVERIFY(popup);
     QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
     QTRY_COMPARE(spoken.count(), 1);
-    QCOMPARE(spoken.at(0).at(1).toString(), plain(target->whatsThis()));
+    QCOMPARE(spoken.at(0).at(1).toString(), plain(explanation_of(target)));
     popup->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), target);
@@ -222,7 +232,7 @@ void TestExplanations::shift_f1_elsewhere_enters_whats_this_mode()
     QTabBar* bar = window->tabs->tabBar();
     bar->setFocus();
     QTRY_VERIFY(bar->hasFocus());
-    QVERIFY(bar->whatsThis().isEmpty());
+    QVERIFY(explanation_of(bar).isEmpty());
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(QWhatsThis::inWhatsThisMode());

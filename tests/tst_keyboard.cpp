@@ -22,6 +22,11 @@ using velmora::gui::ChartPanel;
 
 namespace {
 
+// The frame tells a new domain and a new choice where the screen reader of the
+// Qt version's time does not (Qt 6.4 and Orca 43); with Qt 6.8 Orca 48 says
+// both itself.
+constexpr bool kFrameTellsChanges = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // A page whose handler counts its runs, in a main window as the real pages are
 // (inside a dialog, a default button would add presses of its own).
 class CountingPage : public QObject {
@@ -129,7 +134,7 @@ void TestKeyboard::each_key_runs_the_handler_once()
     QCOMPARE(page.choice->currentIndex(), 0); // the choice stays as it was
 }
 
-// Down on the closed list changes the choice and tells it, once; Up again.
+// Down on the closed list changes the choice and tells it once (on Qt 6.4); Up again.
 void TestKeyboard::arrows_in_a_list_tell_the_choice()
 {
     CountingPage page;
@@ -142,6 +147,11 @@ void TestKeyboard::arrows_in_a_list_tell_the_choice()
         QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
         QTest::keyClick(page.window.windowHandle(), key);
         QCOMPARE(page.choice->currentText(), told);
+        if (!kFrameTellsChanges) {
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 0);
+            continue;
+        }
         QTRY_COMPARE(spoken.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(spoken.count(), 1);
@@ -269,7 +279,8 @@ void TestKeyboard::ctrl_page_keys_tell_the_domain_data()
                                << QStringList{"Outils Environnementaux", "Stations de Pompage"};
 }
 
-// Each press tells the new domain's title once; the focus is in its form.
+// Each press shows the next domain and tells its title once (on Qt 6.4); the
+// focus is in its form.
 void TestKeyboard::ctrl_page_keys_tell_the_domain()
 {
     QFETCH(int, key);
@@ -279,11 +290,16 @@ void TestKeyboard::ctrl_page_keys_tell_the_domain()
     for (const QString& title : titles) {
         QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
         QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::ControlModifier);
-        QTRY_COMPARE(spoken.count(), 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(spoken.count(), 1);
-        QCOMPARE(spoken.at(0).at(1).toString(), title);
         QCOMPARE(window.tabs->tabText(window.tabs->currentIndex()), title);
+        if (kFrameTellsChanges) {
+            QTRY_COMPARE(spoken.count(), 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 1);
+            QCOMPARE(spoken.at(0).at(1).toString(), title);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 0);
+        }
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && window.tabs->currentWidget()->isAncestorOf(focus));
     }

@@ -8,8 +8,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWhatsThis>
 
 #include <algorithm>
 
@@ -46,18 +48,21 @@ void make_copyable(QLabel* label)
 
 // The keys of a closed selection list. Return or keypad Enter presses the
 // page's button, as in a text field (a list ignores the key; an open list's
-// popup takes it first, to choose its entry). A choice changed with the arrow
-// keys is told: a screen reader of Qt 6.4's time, which looks for the new
-// choice among the list's selected children, finds none and says nothing.
+// popup takes it first, to choose its entry). On Qt 6.4 a choice changed with
+// the arrow keys is told: Orca 43 looks for the new choice among the list's
+// selected children, finds none and says nothing. (Orca 48, with Qt 6.8, says
+// it from the list's new name: no second time there.)
 class ChoiceKeys : public QObject {
 public:
     ChoiceKeys(QComboBox* choice, QPushButton* button) : QObject(choice), button_(button)
     {
         choice->installEventFilter(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QObject::connect(choice, &QComboBox::currentTextChanged, this, [this, choice](const QString& text) {
             if (keyed_)
                 announce(choice, text);
         });
+#endif
     }
 
 protected:
@@ -242,23 +247,62 @@ QString explanation_text(const Explanation& e)
     return html + QStringLiteral("<p>") + e.errors + QStringLiteral("</p>");
 }
 
+namespace {
+
+constexpr char kExplanationProperty[] = "velmora_explanation";
+
+// What's This mode (Shift+F1 where the focus has no explanation, then a
+// click) shows the explanation of the widget clicked. The text stays out of
+// whatsThis(): Qt hands that to screen readers as the widget's help text, rich
+// text tags and all, which Qt 6.8 with Orca 48 reads out at every focus.
+class ExplainsOnClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool asked = event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis;
+        const QString text = asked ? explanation_of(static_cast<QWidget*>(watched)) : QString();
+        if (text.isEmpty())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::WhatsThis)
+            QWhatsThis::showText(static_cast<QHelpEvent*>(event)->globalPos(), text,
+                                 static_cast<QWidget*>(watched));
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+QString explanation_of(const QWidget* widget)
+{
+    return widget ? widget->property(kExplanationProperty).toString() : QString();
+}
+
 void PageBuilder::explain(const Explanation& explanation)
 {
+    auto* on_click = new ExplainsOnClick(page_);
+    const auto set = [on_click](QWidget* widget, const QString& text) {
+        widget->setProperty(kExplanationProperty, text);
+        widget->installEventFilter(on_click);
+    };
     const QString text = explanation_text(explanation);
     if (button_) {
         button_->setToolTip(explanation.tooltip);
-        button_->setWhatsThis(text);
+        set(button_, text);
     }
     if (QWidget* result = *result_)
-        result->setWhatsThis(text);
+        set(result, text);
     if (chart_)
-        chart_->setWhatsThis(text);
+        set(chart_, text);
     // The symbols come one per form row, in the rows' order.
     const QString formula = QStringLiteral("<p>Calcul :</p>") + html_list(explanation.formula);
     const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
     for (qsizetype i = 0; i < rows; ++i) {
         const QString& symbol = explanation.symbols.at(i);
-        rows_.at(i)->setWhatsThis(QStringLiteral("<p>") + symbol + QStringLiteral("</p>") + formula);
+        set(rows_.at(i), QStringLiteral("<p>") + symbol + QStringLiteral("</p>") + formula);
         rows_.at(i)->setAccessibleDescription(symbol);
     }
 }

@@ -27,9 +27,10 @@ void run_handler(QWidget* result, const std::function<void()>& handler);
 
 inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques requises");
 
-// What a page explains about itself: a one-line tooltip on its button, and a
-// What's This text (Shift+F1, then a click) on its button and its result, built
-// from the parts below. Numbers are written with the point, as fields read them.
+// What a page explains about itself: a one-line tooltip on its button, and an
+// explanation (Shift+F1 on the focused widget, or a click in What's This mode)
+// on its button, its result and its chart, built from the parts below. Numbers
+// are written with the point, as fields read them.
 struct Explanation {
     QString tooltip;       // what the page computes, and in which unit
     QString method;        // the method's name
@@ -42,6 +43,9 @@ struct Explanation {
 
 // The What's This text of an explanation, as rich text.
 QString explanation_text(const Explanation& explanation);
+
+// The explanation a page put on one of its widgets (rich text), or nothing.
+QString explanation_of(const QWidget* widget);
 
 // Builds one calculation page top to bottom: a group box with its form rows,
 // the action button, the result widget and, where the page has one, its chart.

@@ -1,6 +1,8 @@
 # A speech server for Orca that makes no sound: Orca still logs every
 # utterance ("SPEECH OUTPUT: ...") in its debug file, which is what the
 # screen-reader check reads. Named in user-settings.conf as speechServerFactory.
+# Orca 43 (Debian 12) calls getSpeechServer, getInfo, speakCharacter, ...;
+# Orca 48 (Debian 13) get_speech_server, get_info, speak_character, ...
 from orca import speechserver
 
 
@@ -51,4 +53,20 @@ class SpeechServer(speechserver.SpeechServer):
         pass
 
     def reset(self, text=None, acss=None):
+        pass
+
+    # Orca 48's names for the same calls.
+    get_speech_server = getSpeechServer
+    get_info = getInfo
+    speak_character = speakCharacter
+    speak_key_event = speakKeyEvent
+    say_all = sayAll
+
+    def list_output_modules(self):
+        return []
+
+    def getOutputModule(self):
+        return ""
+
+    def setOutputModule(self, module):
         pass
