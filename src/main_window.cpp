@@ -2,8 +2,8 @@
 
 #include "gui/accessibility.h"
 #include "gui/environmental_tools.h"
-#include "gui/page_frame.h"
 #include "gui/network_sizing.h"
+#include "gui/page_frame.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
