@@ -33,6 +33,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all
     desktop-file-utils appstream man-db python3 x11-utils dbus-daemon at-spi2-core
     python3-pyatspi)
+# The AT-SPI test: a private D-Bus session, the accessibility bus, a window
+# manager and the Python bindings a screen reader uses.
+TEST_PACKAGES+=(dbus openbox)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
 # The LLVM version for ./scripts/check: the one this Debian release makes its
@@ -54,3 +57,5 @@ LLVM_VERSION=$(llvm_version)
 # clang with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
 CHECK_PACKAGES=("${TEST_PACKAGES[@]}" "clang-$LLVM_VERSION" "libclang-rt-$LLVM_VERSION-dev"
     "clang-tidy-$LLVM_VERSION")
+# Debian's screen reader, for the screen-reader check.
+CHECK_PACKAGES+=(orca)

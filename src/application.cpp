@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "gui/accessibility.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,6 +22,10 @@ void setup_application(QApplication& app)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+
+    // The program's own interfaces for screen readers; installed once the
+    // application exists, or Qt's own would be used first.
+    gui::install_accessibility();
 }
 
 } // namespace velmora

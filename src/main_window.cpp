@@ -1,15 +1,18 @@
 #include "main_window.h"
 
+#include "gui/accessibility.h"
 #include "gui/environmental_tools.h"
 #include "gui/network_sizing.h"
+#include "gui/page_frame.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QWhatsThis>
 
 #include <algorithm>
@@ -69,15 +72,36 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
     tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
 
-    // Shift+F1, from anywhere in the window: Qt's What's This mode, in which a
-    // click on a page's button or result explains its formula. No menu holds it.
-    addAction(QWhatsThis::createAction(this));
+    // Where Qt has no announcements, new results are spoken through a hidden
+    // label, made here like every other widget, before the window is shown.
+    gui::make_announcer(this);
+
+    // Shift+F1: the focused widget's explanation at once, spoken too (Qt's
+    // popup reaches a screen reader as a nameless object); where the focus has
+    // none, Qt's What's This mode, in which a click explains what it lands on.
+    auto* explain = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(explain, &QShortcut::activated, this, &Velmora::explain_focus);
 
     // Ctrl+Tab already moves between the pages of the focused domain tab.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
     connect(next, &QShortcut::activated, this, [this] { step_domain_tab(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     connect(previous, &QShortcut::activated, this, [this] { step_domain_tab(-1); });
+}
+
+void Velmora::explain_focus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const QString explanation = gui::explanation_of(focus);
+    if (!focus || focus->window() != this || explanation.isEmpty()) {
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    }
+    // Below the caret of a field, else the middle of the widget.
+    const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() && !caret.isEmpty() ? caret.center() : focus->rect().center();
+    QWhatsThis::showText(focus->mapToGlobal(at), explanation, focus);
+    gui::announce(focus, QTextDocumentFragment::fromHtml(explanation).toPlainText());
 }
 
 void Velmora::place_on_screen()
@@ -108,6 +132,11 @@ void Velmora::step_domain_tab(int step)
     // Straight into the form of the page now shown, ready to type.
     if (QWidget* stop = first_stop_in(current_page(tabs->currentWidget())))
         stop->setFocus(Qt::ShortcutFocusReason);
+    // The focus lands in a form; which domain it is in is told too. (With Qt
+    // 6.8, Orca 48 says the domain tab newly current itself: no second time.)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    gui::announce(tabs, tabs->tabText(tabs->currentIndex()));
+#endif
 }
 
 bool Velmora::event(QEvent* event)

@@ -15,7 +15,8 @@ namespace velmora {
 QRect fit_window(const QRect& wanted, const QRect& available);
 
 // The main window: one tab per domain, built eagerly in a fixed order.
-// Ctrl+PgDown and Ctrl+PgUp move between the domain tabs from anywhere in it.
+// Ctrl+PgDown and Ctrl+PgUp move between the domain tabs from anywhere in it;
+// Shift+F1 explains the focused widget.
 class Velmora : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void explain_focus();
     void place_on_screen();
     void step_domain_tab(int step);
 

@@ -8,6 +8,7 @@
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
+#include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
@@ -264,7 +265,8 @@ void TestEngineering::laminar_flow_is_left_to_the_engineer()
     QVERIFY(page);
     auto* button = page->findChild<QPushButton*>();
     QVERIFY(button);
-    const QString help = button->whatsThis();
+    QString help = velmora::gui::explanation_of(button);
+    help.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
     QVERIFY2(help.contains(u"f = 64/Re, que cette page n'applique pas"_s), qPrintable(help));
 }
 

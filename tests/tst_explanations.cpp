@@ -1,5 +1,6 @@
 // Every page explains itself: a one-line tooltip on its button, and the same
-// What's This text on its button and its result (the chart on "Courbes IDF").
+// explanation on its button, its result and its chart; each form row explains
+// its own symbol. Shift+F1 shows and speaks the focused widget's explanation.
 //
 // The texts are pinned whole: tests/explanations/ holds each page's tooltip and
 // What's This as the user reads them (bold in **, list items after "•"), so
@@ -10,23 +11,30 @@
 //
 // Each case in which an explanation says the page shows its error text is
 // tried: inputs that show the error, and near inputs that show a result.
+#include "gui/accessibility.h"
 #include "gui/chart_panel.h"
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFormLayout>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QWhatsThis>
 
 #include <memory>
 
 using velmora::Velmora;
+using velmora::gui::explanation_of;
 using velmora::test::kError;
 using velmora::test::page_titled;
 using namespace Qt::StringLiterals;
@@ -47,6 +55,17 @@ QWidget* result_of(QWidget* page)
     if (QWidget* result = velmora::test::result_widget(page))
         return result;
     return page->findChild<velmora::gui::ChartPanel*>();
+}
+
+// French typography's no-break spaces as ordinary ones.
+QString plain_spaces(QString text)
+{
+    return text.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+}
+
+QString plain(const QString& rich_text)
+{
+    return QTextDocumentFragment::fromHtml(rich_text).toPlainText();
 }
 
 // Rich text as the user reads it: one line per paragraph or line break, list
@@ -94,7 +113,7 @@ QString help_of(QWidget* page)
     if (!button)
         return {};
     return u"Tooltip:\n"_s + button->toolTip() + u"\n\nWhat's This:\n"_s
-        + readable(button->whatsThis()) + u'\n';
+        + readable(explanation_of(button)) + u'\n';
 }
 
 // The error cases a page's explanation lists, with ordinary spaces.
@@ -102,12 +121,11 @@ QStringList listed_error_cases(QWidget* page)
 {
     auto* button = page->findChild<QPushButton*>();
     QTextDocument document;
-    document.setHtml(button ? button->whatsThis() : QString());
+    document.setHtml(button ? explanation_of(button) : QString());
     QStringList cases;
     bool listing = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString text = block.text();
-        text.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+        const QString text = plain_spaces(block.text());
         if (!block.textList())
             listing = text.startsWith(u"« "_s + kError + u" »"_s);
         else if (listing)
@@ -274,9 +292,15 @@ private slots:
     void every_error_case_is_tried();
     void french_typography_data();
     void french_typography();
-    void shift_f1_enters_whats_this_mode();
+    void field_explains_itself_data();
+    void field_explains_itself();
+    void shift_f1_explains_the_focused_widget_data();
+    void shift_f1_explains_the_focused_widget();
+    void shift_f1_elsewhere_enters_whats_this_mode();
 
 private:
+    void show_window();
+
     std::unique_ptr<Velmora> window;
 };
 
@@ -299,8 +323,18 @@ void TestExplanations::pinned_whole()
 
     QVERIFY(!button->toolTip().isEmpty());
     QVERIFY2(!button->toolTip().contains(u'\n'), qPrintable(button->toolTip()));
-    QVERIFY(Qt::mightBeRichText(button->whatsThis()));
-    QCOMPARE(result->whatsThis(), button->whatsThis());
+    const QString text = explanation_of(button);
+    QVERIFY(Qt::mightBeRichText(text));
+    QCOMPARE(explanation_of(result), text);
+    if (auto* chart = page->findChild<velmora::gui::ChartPanel*>())
+        QCOMPARE(explanation_of(chart), text);
+    // Kept out of Qt's What's This text, which screen readers get as the
+    // widget's help text, tags and all.
+    for (QWidget* explained : {static_cast<QWidget*>(button), result}) {
+        QVERIFY(explained->whatsThis().isEmpty());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(explained);
+        QVERIFY(iface && iface->text(QAccessible::Help).isEmpty());
+    }
 
     const QString help = help_of(page);
     QFile file(pinned_path(title));
@@ -389,25 +423,104 @@ void TestExplanations::french_typography()
     QCOMPARE(velmora::gui::french_typography(text), expected);
 }
 
-// Shift+F1 from a field enters What's This mode; a click on a page's button
-// then shows its text in Qt's own popup.
-void TestExplanations::shift_f1_enters_whats_this_mode()
+void TestExplanations::field_explains_itself_data()
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::addColumn<QString>("title");
+    for (const QString& title : kPageTitles) {
+        if (title != u"Courbes IDF"_s) // the one page without a form
+            QTest::newRow(qPrintable(title)) << title;
+    }
+}
+
+// Each form row explains itself: its accessible description is its symbol line
+// (which quotes the row's label, so a line given to the wrong row shows), and
+// its What's This that line followed by the page's formula.
+void TestExplanations::field_explains_itself()
+{
+    QFETCH(QString, title);
+    QWidget* p = page_titled(*window, title);
+    QVERIFY2(p, qPrintable(title));
+    auto* form = p->findChild<QFormLayout*>();
+    QVERIFY(form);
+    // Compared with ordinary spaces: plain text turns some no-break spaces into them.
+    const QString page_words = plain_spaces(plain(explanation_of(p->findChild<QPushButton*>())));
+    QVERIFY(form->rowCount() > 0);
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
+        auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        QVERIFY(field && label);
+        const QString description = plain_spaces(field->accessibleDescription());
+        QVERIFY2(description.contains(u"« "_s + label->text() + u" »"_s),
+                 qPrintable(label->text() + u" / "_s + description));
+        QVERIFY2(!description.contains(u'\n'), qPrintable(description));
+        QVERIFY2(page_words.contains(description), qPrintable(description));
+        const QString words = plain_spaces(plain(explanation_of(field)));
+        const QString head = description + u"\nCalcul :\n"_s;
+        QVERIFY2(words.startsWith(head), qPrintable(words));
+        const QString formula = words.mid(head.size());
+        QVERIFY(!formula.isEmpty());
+        QVERIFY2(page_words.contains(u"Calcul :\n"_s + formula), qPrintable(formula));
+    }
+}
+
+void TestExplanations::shift_f1_explains_the_focused_widget_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("widget_name"); // empty: the page's button
+    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input";
+    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo";
+    QTest::newRow("a button") << "Pertes de Charge" << "";
+    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result";
+    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas";
+}
+
+// Shift+F1 on a focused widget shows its explanation at once and speaks it;
+// the focus stays and What's This mode is not entered.
+void TestExplanations::shift_f1_explains_the_focused_widget()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, widget_name);
+    show_window();
+    QWidget* p = velmora::test::show_page(*window, page_title);
+    QVERIFY(p);
+    QWidget* target = widget_name.isEmpty() ? p->findChild<QPushButton*>()
+                                            : p->findChild<QWidget*>(widget_name);
+    QVERIFY(target);
+    QVERIFY(!explanation_of(target).isEmpty());
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
+    QTRY_COMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.at(0).at(1).toString(), plain(explanation_of(target)));
+    popup->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Where the focus has no explanation of its own (the domain tab bar), Shift+F1
+// enters What's This mode; a click on a page's button then shows its text in
+// Qt's own popup, and computes nothing.
+void TestExplanations::shift_f1_elsewhere_enters_whats_this_mode()
+{
+    show_window();
     QWidget* p = velmora::test::show_page(*window, u"Calcul de Diamètres");
     QVERIFY(p);
-    auto* field = p->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
-    QVERIFY(field);
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QTabBar* bar = window->tabs->tabBar();
+    bar->setFocus();
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(explanation_of(bar).isEmpty());
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(QWhatsThis::inWhatsThisMode());
 
     auto* button = p->findChild<QPushButton*>();
-    QVERIFY(button);
     const QPoint centre = button->mapTo(window.get(), button->rect().center());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
     QVERIFY(!QWhatsThis::inWhatsThisMode());
@@ -415,10 +528,19 @@ void TestExplanations::shift_f1_enters_whats_this_mode()
     QVERIFY(popup);
     QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
     popup->close();
-    // The click explained; it computed nothing.
-    auto* result = p->findChild<QLabel*>(QStringLiteral("diameter_result"));
-    QVERIFY(result);
-    QCOMPARE(result->text(), QStringLiteral("Diamètre recommandé: -"));
+    QCOMPARE(p->findChild<QLabel*>(QStringLiteral("diameter_result"))->text(),
+             QStringLiteral("Diamètre recommandé: -"));
+}
+
+void TestExplanations::show_window()
+{
+    if (window->isActiveWindow())
+        return;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The first activation puts the focus in the first field, a moment later.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestExplanations)

@@ -1,5 +1,6 @@
 #include "chart_panel.h"
 
+#include "accessibility.h"
 #include "number_format.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QPainter>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -122,6 +124,51 @@ QString with_unit(double value, const QString& unit)
     return unit.isEmpty() ? format_shortest(value) : format_shortest(value) + u' ' + unit;
 }
 
+// The colours of a figure's frame and text (the series keep their own).
+struct FigureColours {
+    QBrush background;
+    QBrush title;
+    QColor legend;
+    QBrush axis_labels;
+    QBrush axis_title;
+    QPen axis_line;
+    QPen grid;
+};
+
+// Qt Charts' light theme, as it dresses a chart and a new axis.
+const FigureColours& light_theme()
+{
+    static const FigureColours colours = [] {
+        QChart scratch;
+        auto* axis = new QValueAxis;
+        scratch.addAxis(axis, Qt::AlignLeft);
+        return FigureColours{scratch.backgroundBrush(), scratch.titleBrush(),
+                             scratch.legend()->labelColor(), axis->labelsBrush(),
+                             axis->titleBrush(), axis->linePen(), axis->gridLinePen()};
+    }();
+    return colours;
+}
+
+// `ink` laid over `paper` at `amount` (0 to 1).
+QColor blend(const QColor& ink, const QColor& paper, double amount)
+{
+    return QColor::fromRgbF(float(paper.redF() + (ink.redF() - paper.redF()) * amount),
+                            float(paper.greenF() + (ink.greenF() - paper.greenF()) * amount),
+                            float(paper.blueF() + (ink.blueF() - paper.blueF()) * amount));
+}
+
+// A dark desktop's figure: the text colours of its palette on its background.
+FigureColours dark_figure(const QPalette& palette)
+{
+    const QColor paper = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    QPen line = light_theme().axis_line;
+    line.setColor(blend(ink, paper, 0.6));
+    QPen grid = light_theme().grid;
+    grid.setColor(blend(ink, paper, 0.25));
+    return {paper, ink, ink, ink, ink, line, grid};
+}
+
 } // namespace
 
 std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
@@ -192,6 +239,61 @@ ChartPanel::ChartPanel(QWidget* parent)
     addAction(copy_image_action_);
     addAction(copy_data_action_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    follow_palette();
+}
+
+// On a dark desktop (a dark palette, qt6ct's dark scheme) a white figure
+// glares: its frame and text take the palette's colours instead. A light
+// palette keeps Qt Charts' own light theme.
+void ChartPanel::follow_palette()
+{
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const FigureColours colours = dark ? dark_figure(palette()) : light_theme();
+    QChart* figure = chart();
+    figure->setBackgroundBrush(colours.background);
+    figure->setTitleBrush(colours.title);
+    figure->legend()->setLabelColor(colours.legend);
+    const auto axes = figure->axes();
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsBrush(colours.axis_labels);
+        axis->setTitleBrush(colours.axis_title);
+        axis->setLinePen(colours.axis_line);
+        axis->setGridLinePen(colours.grid);
+    }
+}
+
+void ChartPanel::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        follow_palette();
+}
+
+// The keyboard focus shows as a frame in the palette's highlight colour, two
+// pixels wide along the edge of the figure.
+void ChartPanel::paintEvent(QPaintEvent* event)
+{
+    QChartView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+}
+
+void ChartPanel::focusInEvent(QFocusEvent* event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ChartPanel::focusOutEvent(QFocusEvent* event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 QSize ChartPanel::sizeHint() const
@@ -225,11 +327,14 @@ void ChartPanel::clear_figure(const ChartLabels& labels)
 
 void ChartPanel::finish_figure(const QString& description, const QString& table)
 {
+    follow_palette(); // the new axes too
     data_text_ = table;
     setAccessibleDescription(description);
     copy_image_action_->setEnabled(true);
     copy_data_action_->setEnabled(true);
     viewport()->update();
+    // A new figure is told like a new result: its title and values.
+    announce(this, description);
 }
 
 void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpec>& lines)

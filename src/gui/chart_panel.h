@@ -80,9 +80,16 @@ public:
     void copy_image();
     void copy_data() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void clear_figure(const ChartLabels& labels);
     void finish_figure(const QString& description, const QString& table);
+    void follow_palette();
 
     QAction* copy_image_action_;
     QAction* copy_data_action_;

@@ -1,5 +1,6 @@
 #include "page_frame.h"
 
+#include "accessibility.h"
 #include "calculations/checked_math.h"
 #include "chart_panel.h"
 #include "number_format.h"
@@ -7,8 +8,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QWhatsThis>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +48,47 @@ void make_copyable(QLabel* label)
         menu->popup(label->mapToGlobal(pos));
     });
 }
+
+// The keys of a closed selection list. Return or keypad Enter presses the
+// page's button, as in a text field (a list ignores the key; an open list's
+// popup takes it first, to choose its entry). On Qt 6.4 a choice changed with
+// the arrow keys is told: Orca 43 looks for the new choice among the list's
+// selected children, finds none and says nothing. (Orca 48, with Qt 6.8, says
+// it from the list's new name: no second time there.)
+class ChoiceKeys : public QObject {
+public:
+    ChoiceKeys(QComboBox* choice, QPushButton* button) : QObject(choice), button_(button)
+    {
+        choice->installEventFilter(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QObject::connect(choice, &QComboBox::currentTextChanged, this, [this, choice](const QString& text) {
+            if (keyed_)
+                announce(choice, text);
+        });
+#endif
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_) {
+            button_->click();
+            return true;
+        }
+        // A change of choice during this key press is the user's, from the keyboard.
+        keyed_ = true;
+        QMetaObject::invokeMethod(this, [this] { keyed_ = false; }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QPushButton> button_;
+    bool keyed_ = false;
+};
 
 // The place of a result label in its page. A label's new text asks its parent's
 // layout to recompute, which relayouts and repaints the whole window at every
@@ -93,6 +140,7 @@ QLineEdit* PageBuilder::add_field(const QString& label, const char* name, const 
     field->setObjectName(QLatin1String(name));
     form_->addRow(label, field); // the label becomes the field's buddy and accessible name
     fields_.append(field);
+    rows_.append(field);
     return field;
 }
 
@@ -103,16 +151,22 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     choice->setObjectName(QLatin1String(name));
     choice->addItems(items);
     form_->addRow(label, choice);
+    rows_.append(choice);
+    choices_.append(choice);
     return choice;
 }
 
 QPushButton* PageBuilder::make_button(const QString& text)
 {
     auto* button = new QPushButton(text, page_);
+    // Return and Enter press the focused button, as Space does.
+    button->setAutoDefault(true);
     button_ = button;
     layout_->addWidget(button);
     for (QLineEdit* field : std::as_const(fields_))
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+    for (QComboBox* choice : std::as_const(choices_))
+        new ChoiceKeys(choice, button);
     return button;
 }
 
@@ -146,6 +200,7 @@ void run_handler(QWidget* result, const std::function<void()>& handler)
             label->setText(kErrorText);
         else if (auto* text = qobject_cast<QTextEdit*>(result))
             text->setPlainText(kErrorText);
+        announce(result, kErrorText);
     } catch (...) {
         // Not even the error text could be shown: leave the page as it is.
     }
@@ -185,42 +240,99 @@ QString french_typography(const QString& text)
     return typeset;
 }
 
+namespace {
+
+// The parts are plain text: "Re < 2000" must not open a tag.
+QString html_list(const QStringList& items)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString& item : items)
+        html += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>");
+    return html + QStringLiteral("</ul>");
+}
+
+QString formula_html(const Explanation& e)
+{
+    return u"<p>Calcul :</p>"_s + html_list(e.formula);
+}
+
+} // namespace
+
 QString explanation_text(const Explanation& e)
 {
-    // The parts are plain text: "Re < 2000" must not open a tag.
-    auto list = [](const QStringList& items) {
-        QString html = QStringLiteral("<ul>");
-        for (const QString& item : items)
-            html += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>");
-        return html + QStringLiteral("</ul>");
-    };
     QString html = u"<p><b>"_s + e.method.toHtmlEscaped() + u"</b><br>"_s + e.context.toHtmlEscaped()
-        + u"</p><p>Calcul :</p>"_s + list(e.formula);
+        + u"</p>"_s + formula_html(e);
     if (!e.symbols.isEmpty())
-        html += u"<p>Symboles :</p>"_s + list(e.symbols);
+        html += u"<p>Symboles :</p>"_s + html_list(e.symbols);
     if (!e.constants.isEmpty())
-        html += u"<p>Constantes :</p>"_s + list(e.constants);
+        html += u"<p>Constantes :</p>"_s + html_list(e.constants);
     if (!e.limits.isEmpty())
         html += u"<p>Limites : "_s + e.limits.toHtmlEscaped() + u"</p>"_s;
     if (e.errors.isEmpty())
         html += u"<p>Rien ne peut échouer ici : « "_s + kErrorText + u" » n'apparaît jamais.</p>"_s;
     else
-        html += u"<p>« "_s + kErrorText + u" » s'affiche :</p>"_s + list(e.errors);
+        html += u"<p>« "_s + kErrorText + u" » s'affiche :</p>"_s + html_list(e.errors);
     return french_typography(html);
+}
+
+namespace {
+
+constexpr char kExplanationProperty[] = "velmora_explanation";
+
+// What's This mode (Shift+F1 where the focus has no explanation, then a
+// click) shows the explanation of the widget clicked. The text stays out of
+// whatsThis(): Qt hands that to screen readers as the widget's help text, rich
+// text tags and all, which Qt 6.8 with Orca 48 reads out at every focus.
+class ExplainsOnClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool asked = event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis;
+        const QString text = asked ? explanation_of(static_cast<QWidget*>(watched)) : QString();
+        if (text.isEmpty())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::WhatsThis)
+            QWhatsThis::showText(static_cast<QHelpEvent*>(event)->globalPos(), text,
+                                 static_cast<QWidget*>(watched));
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+QString explanation_of(const QWidget* widget)
+{
+    return widget ? widget->property(kExplanationProperty).toString() : QString();
 }
 
 void PageBuilder::explain(const Explanation& explanation)
 {
+    auto* on_click = new ExplainsOnClick(page_);
+    const auto set = [on_click](QWidget* widget, const QString& text) {
+        widget->setProperty(kExplanationProperty, text);
+        widget->installEventFilter(on_click);
+    };
     const QString text = explanation_text(explanation);
     if (button_) {
         button_->setToolTip(french_typography(explanation.tooltip));
-        button_->setWhatsThis(text);
+        set(button_, text);
     }
-    QWidget* result = *result_;
-    if (!result)
-        result = chart_;
-    if (result)
-        result->setWhatsThis(text);
+    if (QWidget* result = *result_)
+        set(result, text);
+    if (chart_)
+        set(chart_, text);
+    // The symbols come one per form row, in the rows' order.
+    const QString formula = formula_html(explanation);
+    const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QString symbol = french_typography(explanation.symbols.at(i));
+        set(rows_.at(i), u"<p>"_s + symbol.toHtmlEscaped() + u"</p>"_s + french_typography(formula));
+        rows_.at(i)->setAccessibleDescription(symbol);
+    }
 }
 
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
@@ -238,6 +350,10 @@ QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
         const auto charts = page.page->findChildren<ChartPanel*>();
         for (ChartPanel* chart : charts)
             chart->setAccessibleName(page.title);
+        // A text area shows no label of its own: it is named for its page.
+        const auto areas = page.page->findChildren<QTextEdit*>();
+        for (QTextEdit* area : areas)
+            area->setAccessibleName(QStringLiteral("Résultat : ") + page.title);
     }
     // The pages are built before their tab bar, so Tab would reach the bar
     // after the forms below it: put it first, where it stands on screen, and
@@ -257,17 +373,21 @@ QString value_text(const QString& prefix, double value, int decimals, const QStr
 
 namespace {
 
+// Shows the new text and tells it to a screen reader, which would otherwise
+// hear nothing: the result does not have the focus.
 template <class Widget, class Setter>
 bool run_calculation(Widget* result, const std::function<QString()>& compute, Setter set)
 {
     try {
         const QString text = compute();
         (result->*set)(text);
+        announce(result, text);
         return true;
     } catch (const UnreadableField&) {
     } catch (const calc::ArithmeticFault&) {
     }
     (result->*set)(kErrorText);
+    announce(result, kErrorText);
     return false;
 }
 

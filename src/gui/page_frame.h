@@ -27,10 +27,11 @@ void run_handler(QWidget* result, const std::function<void()>& handler);
 
 inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques requises");
 
-// What a page explains about itself: a one-line tooltip on its button, and a
-// What's This text (Shift+F1, then a click) on its button and its result, built
-// from the parts below. Numbers are written with the point, as fields read them;
-// spaces are plain, French typography is applied when the text is built.
+// What a page explains about itself: a one-line tooltip on its button, and an
+// explanation (Shift+F1 on the focused widget, or a click in What's This mode)
+// on its button, its result and its chart, built from the parts below. Numbers
+// are written with the point, as fields read them; spaces are plain, French
+// typography is applied when the text is built.
 struct Explanation {
     QString tooltip;          // what the page computes, and in which unit
     QString method;           // the method's name
@@ -50,6 +51,9 @@ QString french_typography(const QString& text);
 // The What's This text of an explanation, as rich text.
 QString explanation_text(const Explanation& explanation);
 
+// The explanation a page put on one of its widgets (rich text), or nothing.
+QString explanation_of(const QWidget* widget);
+
 // Builds one calculation page top to bottom: a group box with its form rows,
 // the action button, the result widget and, where the page has one, its chart.
 // Every widget a handler uses gets its member name as objectName.
@@ -61,8 +65,9 @@ public:
     QLineEdit* add_field(const QString& label, const char* name, const QString& text);
     QComboBox* add_choice(const QString& label, const char* name, const QStringList& items);
 
-    // The page's button. Return or Enter in any of the page's text fields
-    // presses it, so the very same handler runs.
+    // The page's button. Return or Enter in any of the page's text fields and
+    // selection lists, or on the focused button, presses it, so the very same
+    // handler runs.
     template <class Receiver>
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
@@ -77,8 +82,9 @@ public:
     QTextEdit* add_result_text(const char* name);
     ChartPanel* add_chart(const char* name);
 
-    // Puts the explanation on the button and the result widget (on the chart
-    // where the page has no other result). Call once the page is complete.
+    // Puts the explanation on the button, the result widget and the chart, and
+    // on each form row its own: the row's symbol line (its accessible
+    // description too), then the page's formula. Call once the page is complete.
     void explain(const Explanation& explanation);
 
     QWidget* page() const { return page_; }
@@ -93,6 +99,8 @@ private:
     ChartPanel* chart_ = nullptr;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
+    QList<QComboBox*> choices_;
+    QList<QWidget*> rows_; // fields and selection lists, in form order
     // The page's result widget, known once added (after the button).
     std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
 };
@@ -104,7 +112,8 @@ struct TitledPage {
 
 // Builds the frame of a domain tab: its bold title over the inner tab widget
 // `sub_tabs`, which receives the pages in order. Returns `sub_tabs`. A page's
-// chart panel takes the page's title as its accessible name.
+// chart panel takes the page's title as its accessible name, its text area
+// "Résultat : " and the title.
 QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
                                std::initializer_list<TitledPage> pages);
 

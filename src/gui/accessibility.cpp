@@ -1,0 +1,577 @@
+#include "accessibility.h"
+
+#include "chart_panel.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextBoundaryFinder>
+#include <QVariant>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::gui {
+
+namespace {
+
+// Marks the window's hidden announcer label (read by the factory).
+constexpr char kAnnouncerProperty[] = "velmora_announcer";
+
+// ---------------------------------------------------------------------------
+// Text units
+
+// The unit holding the character at `offset`; past the end of the text, the
+// last unit. Nothing (-1) for empty text.
+qsizetype unit_index_at(const QList<TextUnit>& units, int offset)
+{
+    if (units.isEmpty())
+        return -1;
+    const auto it = std::upper_bound(units.begin(), units.end(), offset,
+                                     [](int o, const TextUnit& u) { return o < u.end; });
+    return it == units.end() ? units.size() - 1 : it - units.begin();
+}
+
+// Where a text question has no answer: an empty range at -1, as Qt's own
+// interfaces report it.
+QString no_text(int* start, int* end)
+{
+    *start = -1;
+    *end = -1;
+    return {};
+}
+
+enum class Side { At, Before, After };
+
+// The unit of `text` at `offset` (at the end of the text: the last unit), the
+// one that ends where it starts (at the end: the last unit), or the one that
+// starts where it ends (at the end: none). -1 stands for the end.
+QString unit_near(const QString& text, int offset, QAccessible::TextBoundaryType type, Side side,
+                  int* start, int* end)
+{
+    const int length = int(text.size());
+    if (offset == -1)
+        offset = length;
+    if (offset < 0 || offset > length)
+        return no_text(start, end);
+    const QList<TextUnit> units = text_units(text, type);
+    if (units.isEmpty())
+        return no_text(start, end);
+    const qsizetype here = unit_index_at(units, offset);
+    qsizetype index = here;
+    if (side == Side::Before)
+        index = offset >= length ? units.size() - 1 : here - 1;
+    else if (side == Side::After)
+        index = offset >= length ? units.size() : here + 1;
+    if (index < 0 || index >= units.size())
+        return no_text(start, end);
+    *start = units[index].start;
+    *end = units[index].end;
+    return text.mid(*start, *end - *start);
+}
+
+// ---------------------------------------------------------------------------
+// Text fields
+
+// A QLineEdit as a screen reader sees it: what Qt's own interface for it offers
+// (name from the form label, role, state, value, selection, caret, editing),
+// through QLineEdit's public API, with text units of its own.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+        addControllingSignal(u"textChanged(const QString&)"_s);
+        addControllingSignal(u"returnPressed()"_s);
+    }
+
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        QString str;
+        if (which == QAccessible::Value) {
+            if (field()->echoMode() == QLineEdit::Normal)
+                str = field()->text();
+            else if (field()->echoMode() != QLineEdit::NoEcho)
+                str = QString(field()->text().size(), u'*');
+        }
+        if (str.isEmpty())
+            str = QAccessibleWidget::text(which);
+        if (str.isEmpty() && which == QAccessible::Description)
+            str = field()->placeholderText();
+        return str;
+    }
+
+    void setText(QAccessible::Text which, const QString& text) override
+    {
+        if (which != QAccessible::Value)
+            return QAccessibleWidget::setText(which, text);
+        if (field()->isReadOnly())
+            return;
+        field()->setText(text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !field()->hasSelectedText())
+            return;
+        *start = field()->selectionStart();
+        *end = field()->selectionEnd();
+    }
+
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            field()->deselect();
+    }
+
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            field()->setSelection(start, end - start);
+    }
+
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override
+    {
+        if (field()->echoMode() != QLineEdit::Normal || start > end)
+            return {};
+        return field()->text().mid(start, end - start);
+    }
+
+    int characterCount() const override { return int(field()->text().size()); }
+
+    // The box of a character in screen coordinates, measured from the caret,
+    // the one position whose place QLineEdit tells.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = field()->displayText();
+        if (offset < 0 || offset > shown.size())
+            return {};
+        const QFontMetrics metrics(field()->font());
+        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caret_at = field()->cursorPosition();
+        const int x = offset >= caret_at
+            ? caret.x() + metrics.horizontalAdvance(shown.mid(caret_at, offset - caret_at))
+            : caret.x() - metrics.horizontalAdvance(shown.mid(offset, caret_at - offset));
+        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.mid(offset, 1)) : 1;
+        return {field()->mapToGlobal(QPoint(x, caret.y())), QSize(width, caret.height())};
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int start, int end) override
+    {
+        field()->setCursorPosition(end);
+        field()->setCursorPosition(start);
+    }
+
+    // One run over the whole text: a field has no formatting of its own. (Qt
+    // reports an empty run at each offset, after which a screen reader loses
+    // the last character of the text.)
+    QString attributes(int /*offset*/, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override
+    {
+        return unit_of_field(offset, type, Side::At, start, end);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override
+    {
+        return unit_of_field(offset, type, Side::Before, start, end);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override
+    {
+        return unit_of_field(offset, type, Side::After, start, end);
+    }
+
+    // QAccessibleEditableTextInterface: through the field's own editing, so that
+    // undo, the length limit and textEdited behave as for typed text.
+    void deleteText(int start, int end) override
+    {
+        if (field()->isReadOnly() || start >= end)
+            return;
+        field()->setSelection(start, end - start);
+        field()->del();
+    }
+
+    void insertText(int offset, const QString& text) override
+    {
+        if (field()->isReadOnly())
+            return;
+        field()->setCursorPosition(offset);
+        field()->insert(text);
+    }
+
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (field()->isReadOnly())
+            return;
+        field()->setSelection(start, end - start);
+        field()->insert(text);
+    }
+
+private:
+    // -2 asks at the caret, -1 at the end of the text. A hidden text has no units.
+    QString unit_of_field(int offset, QAccessible::TextBoundaryType type, Side side, int* start,
+                          int* end) const
+    {
+        if (field()->echoMode() != QLineEdit::Normal)
+            return no_text(start, end);
+        if (offset == -2)
+            offset = cursorPosition();
+        return unit_near(field()->text(), offset, type, side, start, end);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Selection lists
+
+// A selection list whose current choice is also its text: Qt's own interface
+// gives a screen reader of Qt 6.4's time no way to find the choice (no text, no
+// selection), so a focused list was read without it. As with Qt's own on this
+// platform, the choice is the list's name too (a new choice is a name change,
+// which the reader speaks) and its form label comes as its label.
+class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceAccessible(QComboBox* choice) : QAccessibleWidget(choice, QAccessible::ComboBox)
+    {
+        addControllingSignal(u"currentIndexChanged(int)"_s);
+    }
+
+    QComboBox* choice() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Value || which == QAccessible::Name)
+            return choice()->currentText();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = choice()->view()->isVisible();
+        state.hasPopup = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction()
+                                                << QAccessibleActionInterface::pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::showMenuAction()
+            || action == QAccessibleActionInterface::pressAction())
+            choice()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
+
+    // QAccessibleTextInterface: the current choice, read only.
+    void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int start, int end) const override
+    {
+        return start > end ? QString() : choice()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(choice()->currentText().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int /*offset*/, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::At, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::Before, start,
+                         end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override
+    {
+        return unit_near(choice()->currentText(), offset == -2 ? 0 : offset, type, Side::After, start,
+                         end);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The announcer
+
+// The window's hidden label, seen as a notification named with its text and
+// always on screen, so that a screen reader speaks it each time it is shown.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        state.offscreen = false;
+        return state;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Charts
+
+// A chart panel as a chart, named and described by the panel (its page's title;
+// the drawn values in words), instead of Qt's nameless scroll area.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(ChartPanel* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    // The figure is one picture: its viewport is not a part of its own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+};
+
+// ---------------------------------------------------------------------------
+// The announcement queue
+
+struct PendingAnnouncement {
+    QPointer<QWidget> source;
+    QStringList texts;
+    bool scheduled = false;
+};
+
+PendingAnnouncement& pending()
+{
+    static PendingAnnouncement announcement;
+    return announcement;
+}
+
+void speak_now(QWidget* source, const QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Named with the text, then shown: the one change a screen reader of Qt
+    // 6.4's time speaks for an object that does not have the focus.
+    QWidget* window = source->window();
+    auto* label = window ? window->findChild<QLabel*>(u"velmora_announcer"_s) : nullptr;
+    if (!label)
+        return;
+    label->setText(text);
+    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
+}
+
+void flush_announcement()
+{
+    PendingAnnouncement& queued = pending();
+    const QPointer<QWidget> source = queued.source;
+    const QString text = queued.texts.join(u'\n');
+    queued = PendingAnnouncement{};
+    if (!source || text.isEmpty())
+        return;
+    speak_now(source, text);
+    emit announcements()->announced(source, text);
+}
+
+} // namespace
+
+QList<TextUnit> text_units(const QString& text, QAccessible::TextBoundaryType type)
+{
+    const int length = int(text.size());
+    if (length == 0)
+        return {};
+    QTextBoundaryFinder::BoundaryType finder_type = QTextBoundaryFinder::Grapheme;
+    switch (type) {
+    case QAccessible::CharBoundary:
+        finder_type = QTextBoundaryFinder::Grapheme;
+        break;
+    case QAccessible::WordBoundary:
+        finder_type = QTextBoundaryFinder::Word;
+        break;
+    case QAccessible::SentenceBoundary:
+        finder_type = QTextBoundaryFinder::Sentence;
+        break;
+    default:
+        // A field holds one line: it is the line, the paragraph and the whole.
+        return {{0, length}};
+    }
+    QTextBoundaryFinder finder(finder_type, text);
+    QList<TextUnit> units;
+    int start = 0;
+    // toNextBoundary() moves forward on each call and returns -1 past the end:
+    // at most length + 1 steps.
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        // Words: a boundary counts where a word starts or ends, so that a word
+        // and the run of blanks or signs between two words are units each.
+        const bool counts = finder_type != QTextBoundaryFinder::Word || next == length
+            || (finder.boundaryReasons()
+                & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+        if (!counts)
+            continue;
+        units.append({start, int(next)});
+        start = int(next);
+        if (next >= length)
+            break;
+    }
+    if (start < length) // never, unless the finder stops short
+        units.append({start, length});
+    return units;
+}
+
+QAccessibleInterface* accessible_factory(const QString& class_name, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (class_name == u"QLineEdit") {
+        if (auto* field = qobject_cast<QLineEdit*>(object))
+            return new FieldAccessible(field);
+    } else if (class_name == u"QComboBox") {
+        auto* choice = qobject_cast<QComboBox*>(object);
+        if (choice && !choice->isEditable())
+            return new ChoiceAccessible(choice);
+    } else if (class_name == u"QLabel") {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (label && label->property(kAnnouncerProperty).toBool())
+            return new AnnouncerAccessible(label);
+    } else if (class_name == QLatin1String(ChartPanel::staticMetaObject.className())) {
+        if (auto* chart = qobject_cast<ChartPanel*>(object))
+            return new ChartAccessible(chart);
+    }
+    return nullptr;
+}
+
+Announcements* announcements()
+{
+    static auto* instance = new Announcements(QCoreApplication::instance());
+    return instance;
+}
+
+void install_accessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessible_factory);
+}
+
+QLabel* make_announcer(QWidget* window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(window);
+    return nullptr; // announcements need no widget
+#else
+    // Empty at first: a label made with its text creates and caches its
+    // accessible interface at once, before the mark below is set.
+    auto* label = new QLabel(window);
+    label->setObjectName(u"velmora_announcer"_s);
+    label->setProperty(kAnnouncerProperty, true);
+    label->hide();
+    return label;
+#endif
+}
+
+void announce(QWidget* source, const QString& text)
+{
+    if (!source || text.isEmpty())
+        return;
+    PendingAnnouncement& queued = pending();
+    if (!queued.source)
+        queued.source = source;
+    if (queued.texts.isEmpty() || queued.texts.constLast() != text)
+        queued.texts.append(text);
+    if (!queued.scheduled) {
+        queued.scheduled = true;
+        // Queued on the application, which outlives every source.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &flush_announcement,
+                                  Qt::QueuedConnection);
+    }
+}
+
+} // namespace velmora::gui

@@ -1,0 +1,183 @@
+#!/usr/bin/python3
+"""The running program as a screen reader sees it, over AT-SPI (python3-pyatspi).
+
+Checks the accessible tree (names, roles, descriptions of fields, lists,
+buttons, results and charts), presses Return in the first field and waits for
+the announcement of the result (Qt 6.8: object:announcement; Qt 6.4: a
+notification shown), the focus staying put, then asks every text field for the
+word at its end (Qt's own interface never answered) and its attribute run.
+
+usage: atspi_check.py PID   (inside the desktop of tests/a11y_session.sh)
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+TITLE = "Velmora - Suite de Calcul Hydraulique Urbain"
+pid = int(sys.argv[1])
+failures = []
+
+
+def plain_spaces(text):
+    """The program's own texts use French typography (no-break spaces); the
+    checks are written with ordinary ones."""
+    return text.replace("\u202f", " ").replace("\u00a0", " ")
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def find_app():
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                for i in range(app.childCount):
+                    frame = app.getChildAtIndex(i)
+                    if frame is not None and frame.name == TITLE:
+                        return app, frame
+        time.sleep(0.2)
+    sys.exit("FAIL: the program is not on the AT-SPI bus")
+
+
+def walk(obj, found):
+    found.append(obj)
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def labelled_by(obj):
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    Atspi.set_timeout(10000, 20000)
+    _app, frame = find_app()
+    objects = walk(frame, [])
+    by_role = {}
+    for obj in objects:
+        by_role.setdefault(obj.getRole(), []).append(obj)
+
+    # Text fields: named by their label, described by their symbol line.
+    fields = [o for o in by_role.get(pyatspi.ROLE_TEXT, [])
+              if not o.getState().contains(pyatspi.STATE_MULTI_LINE)]
+    areas = [o for o in by_role.get(pyatspi.ROLE_TEXT, [])
+             if o.getState().contains(pyatspi.STATE_MULTI_LINE)]
+    check(len(fields) == 41, f"41 text fields on the bus ({len(fields)})")
+    bad = [f.name for f in fields
+           if not f.name or labelled_by(f) != [f.name] or f"« {f.name} »" not in plain_spaces(f.description)]
+    check(not bad, "every field named by its label and described by its symbol line" + (f": {bad}" if bad else ""))
+
+    # Selection lists: labelled by their form label, their choice readable as
+    # their name and text.
+    lists = by_role.get(pyatspi.ROLE_COMBO_BOX, [])
+    described = [(labelled_by(c), c.name, text_of(c) if "Text" in pyatspi.listInterfaces(c) else None)
+                 for c in lists]
+    check(len(lists) == 4 and all(len(labels) == 1 and labels[0].endswith(":") and name and text == name
+                                  for labels, name, text in described),
+          f"4 lists labelled by their label, their choice as name and text: {described}")
+
+    # Text-area results named after their page.
+    check(sorted(a.name for a in areas) == ["Résultat : Charge Polluante", "Résultat : Stations d'Épuration"],
+          f"text areas named after their page: {[a.name for a in areas]}")
+
+    # Charts: a chart role, the page's title, no description before a draw.
+    charts = by_role.get(pyatspi.ROLE_CHART, [])
+    check(sorted(c.name for c in charts) == ["Bilan Hydrique", "Courbes IDF", "Sélection de Pompes"]
+          and all(c.description == "" for c in charts),
+          f"3 charts with the chart role, named by their page: {[(c.name, c.description) for c in charts]}")
+    fillers = [o for o in by_role.get(pyatspi.ROLE_FILLER, []) if o.name]
+    check(not fillers, f"no named filler left: {[o.name for o in fillers]}")
+
+    # Help texts (AT-SPI 2.52 and later carry them): never rich-text markup.
+    if hasattr(Atspi.Accessible, "get_help_text"):
+        tagged = [o.name for o in objects if "<" in (Atspi.Accessible.get_help_text(o) or "")]
+        check(not tagged, f"no help text in rich-text markup: {tagged}")
+
+    # Buttons: their text and tooltip.
+    buttons = [b for b in by_role.get(pyatspi.ROLE_PUSH_BUTTON, []) if b.name.startswith(("Calculer", "Dimensionner", "Sélectionner", "Générer"))]
+    check(len(buttons) == 14 and all(b.description for b in buttons), f"14 page buttons, each described ({len(buttons)})")
+
+    # Return in the first field: the result announced once, the focus kept.
+    first = fields[0]  # "Débit (L/s):" of the first page, where the focus is
+    heard = []
+
+    def on_event(event):
+        if event.type.startswith("object:announcement"):
+            heard.append(("announcement", str(event.any_data)))
+        elif event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1 == 1:
+            heard.append(("notification", event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:announcement")
+
+    def press():
+        subprocess.run(["xdotool", "key", "Return"], check=False)
+        return False
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    GLib.timeout_add(500, press)
+    GLib.timeout_add(4000, stop)
+    pyatspi.Registry.start()
+    results = [o for o in walk(frame, []) if o.getRole() == pyatspi.ROLE_LABEL and o.name.startswith("Diamètre recommandé: ")]
+    shown = results[0].name if results else "?"
+    check(shown != "Diamètre recommandé: -" and heard.count(heard[0] if heard else None) == 1 and len(heard) == 1
+          and heard[0][1] == shown, f"Return announced the result once: {heard} (shown: {shown!r})")
+    check(first.getState().contains(pyatspi.STATE_FOCUSED), "the focus stayed in the field")
+
+    # Last, as it hung Qt for good: the word at the end of every field,
+    # answered within a second, whole; one attribute run.
+    Atspi.set_timeout(1000, 20000)
+    slow = []
+    wrong = []
+    for f in fields:
+        started = time.monotonic()
+        try:
+            value = text_of(f)
+            word, start, end = f.queryText().getTextAtOffset(len(value), pyatspi.TEXT_BOUNDARY_WORD_START)
+            _attrs, run_start, run_end = f.queryText().getAttributeRun(len(value) - 1, False)
+        except Exception as error:  # a timeout, then a program that answers nothing more
+            slow.append(f"{f.name} ({getattr(error, 'message', error)})")
+            break
+        if time.monotonic() - started > 1:
+            slow.append(f.name)
+        last = value.split()[-1] if value.split() else ""
+        if word.strip() != last or (run_start, run_end) != (0, len(value)):
+            wrong.append(f"{f.name} {value!r}: word {word!r} ({start}-{end}), run {run_start}-{run_end}")
+    check(not slow, "the word at the end of each field answered within a second" + (f": {slow}" if slow else ""))
+    check(not wrong, "that word is the field's last, one attribute run over the text" + (f": {wrong}" if wrong else ""))
+
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all AT-SPI checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

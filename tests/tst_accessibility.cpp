@@ -1,0 +1,702 @@
+// What a screen reader gets from the program: text fields answering every text
+// question in bounded time with whole units (Qt's own interface loops for ever
+// on the word at the end of a field), editing through the interface, and every
+// new result spoken once, the focus left where it was.
+#include "gui/accessibility.h"
+#include "gui/chart_panel.h"
+#include "gui/page_frame.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+
+#include <QAbstractAxis>
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using velmora::gui::TextUnit;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+namespace {
+
+// Ends the process with a message when a question is not answered within a
+// bound far above any real answer: a hang then fails here, with its name, and
+// not after the whole suite's timeout.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what) : what_(what), thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+            std::fprintf(stderr, "FAIL: no answer within 10 s: %s\n", what_);
+            std::_Exit(3);
+        }
+    }
+
+    const char* what_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+QAccessibleTextInterface* text_of(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+QAccessibleEditableTextInterface* editing_of(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->editableTextInterface() : nullptr;
+}
+
+enum class Question { At, Before, After };
+
+QString ask(QAccessibleTextInterface* text, Question question, int offset,
+            QAccessible::TextBoundaryType type, int* start, int* end)
+{
+    const Watchdog watchdog("a text question on a field");
+    switch (question) {
+    case Question::At:
+        return text->textAtOffset(offset, type, start, end);
+    case Question::Before:
+        return text->textBeforeOffset(offset, type, start, end);
+    case Question::After:
+        return text->textAfterOffset(offset, type, start, end);
+    }
+    return {};
+}
+
+const auto kChar = QAccessible::CharBoundary;
+const auto kWord = QAccessible::WordBoundary;
+const auto kSentence = QAccessible::SentenceBoundary;
+const auto kLine = QAccessible::LineBoundary;
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void text_units_data();
+    void text_units();
+    void text_questions_data();
+    void text_questions();
+    void questions_that_hung_qt_data();
+    void questions_that_hung_qt();
+    void one_attribute_run_data();
+    void one_attribute_run();
+    void field_as_qt_showed_it();
+    void editing_through_the_interface();
+    void hidden_text_stays_hidden();
+
+    void return_speaks_the_result_data();
+    void return_speaks_the_result();
+
+    void list_reads_its_choice_data();
+    void list_reads_its_choice();
+    void text_area_named_after_its_page_data();
+    void text_area_named_after_its_page();
+    void chart_as_a_chart_data();
+    void chart_as_a_chart();
+
+    void charts_follow_a_dark_palette_data();
+    void charts_follow_a_dark_palette();
+};
+
+void TestAccessibility::initTestCase()
+{
+    velmora::gui::install_accessibility();
+}
+
+void TestAccessibility::text_units_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("characters") << "100" << kChar << QStringList{"1", "0", "0"};
+    // e + combining acute accent is one character for the reader, as on screen.
+    QTest::newRow("combining mark") << u"e\u0301té"_s << kChar
+                                    << QStringList{u"e\u0301"_s, "t", u"é"_s};
+    QTest::newRow("words and the blank between") << "12 345" << kWord << QStringList{"12", " ", "345"};
+    QTest::newRow("a decimal number is one word") << "0.01" << kWord << QStringList{"0.01"};
+    QTest::newRow("an exponent too") << "1e-400" << kWord << QStringList{"1e", "-", "400"};
+    QTest::newRow("no-break space between groups") << u"12\u00a0345"_s << kWord
+                                                   << QStringList{"12", u"\u00a0"_s, "345"};
+    QTest::newRow("signs between words") << "12.5 m, 3" << kWord
+                                         << QStringList{"12.5", " ", "m", ", ", "3"};
+    QTest::newRow("sentences") << "Un. Deux." << kSentence << QStringList{"Un. ", "Deux."};
+    QTest::newRow("one line") << "12 345" << kLine << QStringList{"12 345"};
+    QTest::newRow("empty text has no unit") << "" << kWord << QStringList{};
+}
+
+// Units follow each other without gap or overlap, over the whole text.
+void TestAccessibility::text_units()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QFETCH(QStringList, units);
+    const QList<TextUnit> found = velmora::gui::text_units(text, type);
+    QStringList texts;
+    int expected_start = 0;
+    for (const TextUnit& unit : found) {
+        QCOMPARE(unit.start, expected_start);
+        QVERIFY(unit.end > unit.start);
+        texts << text.mid(unit.start, unit.end - unit.start);
+        expected_start = unit.end;
+    }
+    QCOMPARE(texts, units);
+    if (!found.isEmpty())
+        QCOMPARE(found.constLast().end, text.size());
+}
+
+void TestAccessibility::text_questions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("question"); // Question
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const int at = int(Question::At);
+    const int before = int(Question::Before);
+    const int after = int(Question::After);
+    // Characters: the start, the middle, the end (past the last character: the last one).
+    QTest::newRow("char at start") << "100" << at << kChar << 0 << "1" << 0 << 1;
+    QTest::newRow("char in the middle") << "100" << at << kChar << 1 << "0" << 1 << 2;
+    QTest::newRow("char at end") << "100" << at << kChar << 3 << "0" << 2 << 3;
+    QTest::newRow("char before end") << "100" << before << kChar << 3 << "0" << 2 << 3;
+    QTest::newRow("char before start") << "100" << before << kChar << 0 << "" << -1 << -1;
+    QTest::newRow("char after start") << "100" << after << kChar << 0 << "0" << 1 << 2;
+    QTest::newRow("char after end") << "100" << after << kChar << 3 << "" << -1 << -1;
+    QTest::newRow("inside a combining sequence")
+        << u"e\u0301té"_s << at << kChar << 1 << u"e\u0301"_s << 0 << 2;
+    QTest::newRow("after a combining sequence")
+        << u"e\u0301té"_s << after << kChar << 0 << "t" << 2 << 3;
+    QTest::newRow("last char with its accent") << u"te\u0301"_s << at << kChar << 3 << u"e\u0301"_s << 1 << 3;
+    // Words of "12 345".
+    QTest::newRow("word at start") << "12 345" << at << kWord << 0 << "12" << 0 << 2;
+    QTest::newRow("word in the middle") << "12 345" << at << kWord << 4 << "345" << 3 << 6;
+    QTest::newRow("the blank") << "12 345" << at << kWord << 2 << " " << 2 << 3;
+    QTest::newRow("word at end") << "12 345" << at << kWord << 6 << "345" << 3 << 6;
+    QTest::newRow("word at end of 100") << "100" << at << kWord << 3 << "100" << 0 << 3;
+    QTest::newRow("word before the last") << "12 345" << before << kWord << 4 << " " << 2 << 3;
+    QTest::newRow("word before end") << "12 345" << before << kWord << 6 << "345" << 3 << 6;
+    QTest::newRow("word before the first") << "12 345" << before << kWord << 1 << "" << -1 << -1;
+    QTest::newRow("word after the first") << "12 345" << after << kWord << 1 << " " << 2 << 3;
+    QTest::newRow("word after the last") << "12 345" << after << kWord << 4 << "" << -1 << -1;
+    QTest::newRow("word after end") << "12 345" << after << kWord << 6 << "" << -1 << -1;
+    // -1 stands for the end of the text.
+    QTest::newRow("word at -1") << "12 345" << at << kWord << -1 << "345" << 3 << 6;
+    // Sentences.
+    QTest::newRow("sentence at start") << "Un. Deux." << at << kSentence << 0 << "Un. " << 0 << 4;
+    QTest::newRow("sentence in the middle") << "Un. Deux." << at << kSentence << 6 << "Deux." << 4 << 9;
+    QTest::newRow("sentence at end") << "Un. Deux." << at << kSentence << 9 << "Deux." << 4 << 9;
+    QTest::newRow("sentence after the first") << "Un. Deux." << after << kSentence << 0 << "Deux." << 4 << 9;
+    // A field holds one line.
+    QTest::newRow("line at start") << "12 345" << at << kLine << 0 << "12 345" << 0 << 6;
+    QTest::newRow("line at end") << "12 345" << at << kLine << 6 << "12 345" << 0 << 6;
+    QTest::newRow("line after") << "12 345" << after << kLine << 0 << "" << -1 << -1;
+    // Nothing to answer.
+    QTest::newRow("empty field") << "" << at << kWord << 0 << "" << -1 << -1;
+    QTest::newRow("past the end") << "12 345" << at << kWord << 7 << "" << -1 << -1;
+    QTest::newRow("before the start") << "12 345" << at << kWord << -3 << "" << -1 << -1;
+}
+
+void TestAccessibility::text_questions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, question);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QFETCH(int, offset);
+    QFETCH(QString, expected);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    int found_start = -5;
+    int found_end = -5;
+    const QString found = ask(iface, Question(question), offset, type, &found_start, &found_end);
+    QCOMPARE(found, expected);
+    QCOMPARE(found_start, start);
+    QCOMPARE(found_end, end);
+}
+
+void TestAccessibility::questions_that_hung_qt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("type");
+    for (const QString& text : {u"100"_s, u"0.01"_s, u"12 345"_s, u"a "_s, u"e\u0301"_s}) {
+        QTest::addRow("%s, characters", qPrintable(text)) << text << kChar;
+        QTest::addRow("%s, words", qPrintable(text)) << text << kWord;
+        QTest::addRow("%s, sentences", qPrintable(text)) << text << kSentence;
+    }
+}
+
+// Every question at every offset of the text, its end included, and around it:
+// each is answered, with a range inside the text.
+void TestAccessibility::questions_that_hung_qt()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, type);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    const int length = int(text.size());
+    for (int offset = -2; offset <= length + 1; ++offset) {
+        for (Question question : {Question::At, Question::Before, Question::After}) {
+            int start = 0;
+            int end = 0;
+            const QString found = ask(iface, question, offset, type, &start, &end);
+            if (found.isEmpty())
+                continue;
+            QVERIFY(0 <= start && start < end && end <= length);
+            QCOMPARE(found, text.mid(start, end - start));
+        }
+    }
+}
+
+void TestAccessibility::one_attribute_run_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("100 at 0") << "100" << 0;
+    QTest::newRow("100 at its last character") << "100" << 2;
+    QTest::newRow("100 at its end") << "100" << 3;
+    QTest::newRow("0.01 in the middle") << "0.01" << 2;
+    QTest::newRow("empty") << "" << 0;
+}
+
+// One run over the whole text, whatever the offset: a reader that walks the
+// runs reads every character.
+void TestAccessibility::one_attribute_run()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QLineEdit field(text);
+    QAccessibleTextInterface* iface = text_of(&field);
+    QVERIFY(iface);
+    int start = -5;
+    int end = -5;
+    QCOMPARE(iface->attributes(offset, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, text.size());
+}
+
+// Everything else as Qt showed it: name from the form label, role, state,
+// value, selection and caret.
+void TestAccessibility::field_as_qt_showed_it()
+{
+    velmora::gui::PageBuilder builder(QStringLiteral("Paramètres"));
+    QLineEdit* field = builder.add_field(QStringLiteral("Débit (L/s):"), "flow_input", QStringLiteral("100"));
+    std::unique_ptr<QWidget> page(builder.page());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Débit (L/s):"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("100"));
+    const QAccessible::State state = iface->state();
+    QVERIFY(state.editable && state.selectableText && state.focusable);
+    QVERIFY(!state.readOnly && !state.passwordEdit);
+    bool labelled = false;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto& [other, relation] : relations)
+        labelled = labelled || other->text(QAccessible::Name) == QStringLiteral("Débit (L/s):");
+    QVERIFY(labelled);
+
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("100"));
+    QCOMPARE(text->text(1, 2), QStringLiteral("0"));
+    text->setCursorPosition(1);
+    QCOMPARE(field->cursorPosition(), 1);
+    QCOMPARE(text->cursorPosition(), 1);
+    // -2 asks at the caret.
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(-2, kChar, &start, &end), QStringLiteral("0"));
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(field->selectedText(), QStringLiteral("00"));
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    text->removeSelection(0);
+    QVERIFY(!field->hasSelectedText());
+    text->addSelection(0, 2);
+    QCOMPARE(field->selectedText(), QStringLiteral("10"));
+    field->setReadOnly(true);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
+}
+
+// Editing from a screen reader goes through the field's own editing: undo
+// brings the text back, a read-only field stays as it is.
+void TestAccessibility::editing_through_the_interface()
+{
+    QLineEdit field(QStringLiteral("100"));
+    QAccessibleEditableTextInterface* editing = editing_of(&field);
+    QVERIFY(editing);
+    editing->insertText(3, QStringLiteral("5"));
+    QCOMPARE(field.text(), QStringLiteral("1005"));
+    editing->deleteText(0, 1);
+    QCOMPARE(field.text(), QStringLiteral("005"));
+    editing->replaceText(0, 2, QStringLiteral("12.")); // "005" → "12.5"
+    QCOMPARE(field.text(), QStringLiteral("12.5"));
+    field.undo();
+    QCOMPARE(field.text(), QStringLiteral("005"));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
+    iface->setText(QAccessible::Value, QStringLiteral("42"));
+    QCOMPARE(field.text(), QStringLiteral("42"));
+
+    field.setReadOnly(true);
+    editing->insertText(0, QStringLiteral("9"));
+    editing->deleteText(0, 1);
+    editing->replaceText(0, 2, QStringLiteral("7"));
+    iface->setText(QAccessible::Value, QStringLiteral("8"));
+    QCOMPARE(field.text(), QStringLiteral("42"));
+}
+
+// A password-like field tells its length, never its characters.
+void TestAccessibility::hidden_text_stays_hidden()
+{
+    QLineEdit field(QStringLiteral("secret"));
+    field.setEchoMode(QLineEdit::Password);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(iface);
+    QVERIFY(iface->state().passwordEdit);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("******"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QCOMPARE(text->text(0, 6), QString());
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(6, kWord, &start, &end), QString());
+}
+
+void TestAccessibility::return_speaks_the_result_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("field_name"); // empty: the page's button has the focus
+    QTest::addColumn<QString>("typed");      // typed into the field first, unless empty
+    QTest::addColumn<bool>("with_chart");    // the chart's description follows the result
+    QTest::newRow("a result label") << "Calcul de Diamètres" << "flow_rate_input" << "" << false;
+    QTest::newRow("an error in a label") << "Calcul de Diamètres" << "slope_input" << "x" << false;
+    QTest::newRow("a text area") << "Charge Polluante" << "bod_input" << "" << false;
+    QTest::newRow("an error in a text area") << "Stations d'Épuration" << "pop_equiv_input" << "1,5" << false;
+    QTest::newRow("a label and its chart") << "Sélection de Pompes" << "required_head_input" << "" << true;
+    QTest::newRow("a label and its bars") << "Bilan Hydrique" << "inflow_input" << "" << true;
+    // A failed calculation leaves its chart as it was: only the error is new.
+    QTest::newRow("an error, the chart unsaid") << "Bilan Hydrique" << "leakage_input" << "1 000" << false;
+    QTest::newRow("an error, the curve unsaid") << "Sélection de Pompes" << "required_flow_input" << "." << false;
+}
+
+// Return computes and the new text is announced once (after a draw, with the
+// chart's title and values), while the keyboard focus stays in the field.
+void TestAccessibility::return_speaks_the_result()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, field_name);
+    QFETCH(QString, typed);
+    QFETCH(bool, with_chart);
+    velmora::Velmora window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The first activation puts the focus in the first field, a moment later.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QWidget* page = velmora::test::show_page(window, page_title);
+    QVERIFY(page);
+    auto* field = page->findChild<QLineEdit*>(field_name);
+    QVERIFY(field);
+    if (!typed.isEmpty())
+        velmora::test::type_into(page, field_name, typed);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(spoken.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 1);
+
+    QString expected = velmora::test::result_text(page, velmora::test::result_widget(page)->objectName());
+    if (with_chart)
+        expected += u'\n' + page->findChild<velmora::gui::ChartPanel*>()->accessibleDescription();
+    QCOMPARE(spoken.at(0).at(1).toString(), expected);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Through the window's hidden label: a notification named with the text,
+    // reported on screen though nothing shows.
+    auto* announcer = window.findChild<QLabel*>(u"velmora_announcer"_s);
+    QVERIFY(announcer);
+    QVERIFY(!announcer->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), expected);
+    QVERIFY(!iface->state().invisible);
+#endif
+}
+
+void TestAccessibility::list_reads_its_choice_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("list_name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("other_choice");
+    QTest::newRow("method_combo") << "Calcul de Diamètres" << "method_combo" << "Méthode:" << "Colebrook";
+    QTest::newRow("pump_type_combo") << "Sélection de Pompes" << "pump_type_combo" << "Type de pompe:"
+                                     << "Multistage";
+    QTest::newRow("treatment_type_combo") << "Stations d'Épuration" << "treatment_type_combo"
+                                          << "Type de traitement:" << "Filtres biologiques";
+}
+
+// A selection list is labelled by its form label and reads its current choice
+// as its name, value and text, so that a screen reader tells it on focus and
+// when it changes.
+void TestAccessibility::list_reads_its_choice()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, list_name);
+    QFETCH(QString, label);
+    QFETCH(QString, other_choice);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* list = page->findChild<QComboBox*>(list_name);
+    QVERIFY(list);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QStringList labels;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto& [other, relation] : relations)
+        labels << other->text(QAccessible::Name);
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(u", "_s)));
+    for (const QString& choice : {list->itemText(0), other_choice}) {
+        velmora::test::choose(page, list_name, choice);
+        QCOMPARE(iface->text(QAccessible::Name), choice);
+        QCOMPARE(iface->text(QAccessible::Value), choice);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), choice);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), choice);
+        text->attributes(0, &start, &end);
+        QCOMPARE(end - start, choice.size());
+    }
+    QVERIFY(iface->state().expandable && !iface->state().expanded);
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+void TestAccessibility::text_area_named_after_its_page_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("area_name");
+    QTest::newRow("pollutant_result") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("treatment_result") << "Stations d'Épuration" << "treatment_result";
+}
+
+void TestAccessibility::text_area_named_after_its_page()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, area_name);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* area = page->findChild<QTextEdit*>(area_name);
+    QVERIFY(area);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), u"Résultat : "_s + page_title);
+}
+
+void TestAccessibility::chart_as_a_chart_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::newRow("idf_canvas") << "Courbes IDF";
+    QTest::newRow("pump_canvas") << "Sélection de Pompes";
+    QTest::newRow("balance_canvas") << "Bilan Hydrique";
+}
+
+// A chart is a chart (not a scroll area), named by its page, described by its
+// values once drawn, and one picture: no parts of its own.
+void TestAccessibility::chart_as_a_chart()
+{
+    QFETCH(QString, page_title);
+    velmora::Velmora window;
+    QWidget* page = velmora::test::page_titled(window, page_title);
+    QVERIFY(page);
+    auto* chart = page->findChild<velmora::gui::ChartPanel*>();
+    QVERIFY(chart);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Chart);
+    QCOMPARE(iface->text(QAccessible::Name), page_title);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->state().focusable);
+    velmora::test::press(page, page->findChild<QPushButton*>()->text());
+    QVERIFY(!chart->accessibleDescription().isEmpty());
+    QCOMPARE(iface->text(QAccessible::Description), chart->accessibleDescription());
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop's palette, as a dark scheme gives it.
+QPalette dark_palette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return dark;
+}
+
+struct DrawnColours {
+    QColor background;
+    QColor title;
+    QColor legend;
+    QList<QColor> tick_labels;
+    QList<QColor> series;
+};
+
+DrawnColours colours_of(velmora::gui::ChartPanel& panel)
+{
+    DrawnColours drawn{panel.chart()->backgroundBrush().color(), panel.chart()->titleBrush().color(),
+                       panel.chart()->legend()->labelColor(), {}, {}};
+    const auto axes = panel.chart()->axes();
+    for (const QAbstractAxis* axis : axes)
+        drawn.tick_labels << axis->labelsBrush().color();
+    const auto series = panel.chart()->series();
+    for (QAbstractSeries* one : series) {
+        if (auto* line = qobject_cast<QLineSeries*>(one))
+            drawn.series << line->pen().color();
+    }
+    return drawn;
+}
+
+void draw_curves(velmora::gui::ChartPanel& panel)
+{
+    panel.draw_lines({u"Courbes"_s, u"Durée (min)"_s, u"Intensité (mm/h)"_s, true, true},
+                     {{u"T=10 ans"_s, {{5, 150}, {10, 120}}, QColor(0, 0, 255)},
+                      {u"T=100 ans"_s, {{5, 200}, {10, 160}}, QColor(255, 0, 0)}});
+}
+
+} // namespace
+
+void TestAccessibility::charts_follow_a_dark_palette_data()
+{
+    QTest::addColumn<bool>("drawn_before"); // drawn under the light palette first
+    QTest::newRow("drawn on a dark desktop") << false;
+    QTest::newRow("drawn, then the desktop turns dark") << true;
+}
+
+// On a dark desktop a chart's frame is dark and its text readable on it (at
+// least 4.5:1), its series keep their colours; back on a light desktop it is
+// exactly as Qt Charts' light theme draws it.
+void TestAccessibility::charts_follow_a_dark_palette()
+{
+    QFETCH(bool, drawn_before);
+    velmora::gui::ChartPanel untouched;
+    draw_curves(untouched);
+    const DrawnColours light = colours_of(untouched);
+    QCOMPARE(light.series, (QList<QColor>{QColor(0, 0, 255), QColor(255, 0, 0)}));
+
+    const QPalette before = QApplication::palette();
+    velmora::gui::ChartPanel panel;
+    panel.resize(500, 400);
+    if (drawn_before)
+        draw_curves(panel);
+    // The new palette reaches the widgets through the event loop.
+    QApplication::setPalette(dark_palette());
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.palette().color(QPalette::Window), QColor(53, 53, 53));
+    if (!drawn_before)
+        draw_curves(panel);
+    const DrawnColours dark = colours_of(panel);
+    const QImage image = panel.grab().toImage();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    const DrawnColours restored = colours_of(panel);
+
+    QVERIFY2(dark.background.lightness() < 64, qPrintable(dark.background.name()));
+    QCOMPARE(dark.tick_labels.size(), 2);
+    for (const QColor& text : dark.tick_labels + QList<QColor>{dark.title, dark.legend})
+        QVERIFY2(contrast(text, dark.background) >= 4.5, qPrintable(text.name() + u" on "_s + dark.background.name()));
+    QCOMPARE(dark.series, light.series);
+    // What is on screen: the figure's corner (no plot there) is the dark background.
+    const QColor corner = image.pixelColor(int(12 * image.devicePixelRatio()), int(12 * image.devicePixelRatio()));
+    QVERIFY2(corner.lightness() < 64, qPrintable(corner.name()));
+
+    QCOMPARE(restored.background, light.background);
+    QCOMPARE(restored.title, light.title);
+    QCOMPARE(restored.legend, light.legend);
+    QCOMPARE(restored.tick_labels, light.tick_labels);
+    QCOMPARE(restored.series, light.series);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,351 @@
+// Everything from the keyboard: Return and Enter press a focused page button
+// and compute from a selection list, each exactly once; Ctrl+PgDown and
+// Ctrl+PgUp tell the domain they land in; a focused chart shows a focus frame.
+#include "gui/accessibility.h"
+#include "gui/chart_panel.h"
+#include "gui/page_frame.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace velmora::test;
+using velmora::Velmora;
+using velmora::gui::ChartPanel;
+
+namespace {
+
+// The frame tells a new domain and a new choice where the screen reader of the
+// Qt version's time does not (Qt 6.4 and Orca 43); with Qt 6.8 Orca 48 says
+// both itself.
+constexpr bool kFrameTellsChanges = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
+// A page whose handler counts its runs, in a main window as the real pages are
+// (inside a dialog, a default button would add presses of its own).
+class CountingPage : public QObject {
+public:
+    int runs = 0;
+    QMainWindow window;
+    QLineEdit* field = nullptr;
+    QComboBox* choice = nullptr;
+    QPushButton* button = nullptr;
+
+    CountingPage()
+    {
+        velmora::gui::PageBuilder builder(u"Groupe"_s);
+        field = builder.add_field(u"Valeur:"_s, "value_input", u"1"_s);
+        choice = builder.add_choice(u"Méthode:"_s, "method_combo", {u"Une"_s, u"Deux"_s});
+        builder.add_button(u"Calculer"_s, this, &CountingPage::handle);
+        builder.add_result_label("some_result", u"Résultat: -"_s);
+        window.setCentralWidget(builder.page());
+        button = builder.page()->findChild<QPushButton*>();
+    }
+
+    void handle() { ++runs; }
+};
+
+QString result_of(QWidget* page)
+{
+    QWidget* result = result_widget(page);
+    if (auto* area = qobject_cast<QTextEdit*>(result))
+        return area->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(result))
+        return label->text();
+    return {};
+}
+
+QString chart_data_of(QWidget* page)
+{
+    auto* chart = page->findChild<ChartPanel*>();
+    return chart ? chart->data_text() : QString();
+}
+
+// Shows the window, active, once its first activation has put the focus in
+// the first field.
+bool show_active(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    return QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; });
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fail_on_qt_warnings(); }
+
+    void each_key_runs_the_handler_once_data();
+    void each_key_runs_the_handler_once();
+    void arrows_in_a_list_tell_the_choice();
+    void open_list_takes_return_for_itself();
+    void return_on_every_page_button_data();
+    void return_on_every_page_button();
+    void return_in_every_list_data();
+    void return_in_every_list();
+    void ctrl_page_keys_tell_the_domain_data();
+    void ctrl_page_keys_tell_the_domain();
+    void focused_chart_shows_a_frame();
+};
+
+void TestKeyboard::each_key_runs_the_handler_once_data()
+{
+    QTest::addColumn<QString>("target"); // field, list or button
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("Return in the field") << "field" << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter in the field") << "field" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in the list") << "list" << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter in the list") << "list" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return on the button") << "button" << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on the button") << "button" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space on the button") << "button" << int(Qt::Key_Space) << false;
+}
+
+void TestKeyboard::each_key_runs_the_handler_once()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    CountingPage page;
+    QVERIFY(page.button->autoDefault());
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QWidget* widget = target == u"field"_s  ? static_cast<QWidget*>(page.field)
+                    : target == u"list"_s ? static_cast<QWidget*>(page.choice)
+                                          : static_cast<QWidget*>(page.button);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QTest::keyClick(page.window.windowHandle(), Qt::Key(key),
+                    keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(page.runs, 1);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QCOMPARE(page.choice->currentIndex(), 0); // the choice stays as it was
+}
+
+// Down on the closed list changes the choice and tells it once (on Qt 6.4); Up again.
+void TestKeyboard::arrows_in_a_list_tell_the_choice()
+{
+    CountingPage page;
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    page.choice->setFocus();
+    QTRY_VERIFY(page.choice->hasFocus());
+    for (auto [key, told] : {std::pair{Qt::Key_Down, u"Deux"_s}, std::pair{Qt::Key_Up, u"Une"_s}}) {
+        QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+        QTest::keyClick(page.window.windowHandle(), key);
+        QCOMPARE(page.choice->currentText(), told);
+        if (!kFrameTellsChanges) {
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 0);
+            continue;
+        }
+        QTRY_COMPARE(spoken.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(spoken.count(), 1);
+        QCOMPARE(spoken.at(0).at(1).toString(), told);
+    }
+    // A choice made by the program is not the user's: nothing is told.
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    page.choice->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 0);
+    QCOMPARE(page.runs, 0);
+}
+
+// With its popup open, Return chooses the entry under the cursor and computes
+// nothing (the reader follows the popup itself: nothing is announced); closed
+// again, Return computes.
+void TestKeyboard::open_list_takes_return_for_itself()
+{
+    CountingPage page;
+    page.window.show();
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    page.choice->setFocus();
+    QTRY_VERIFY(page.choice->hasFocus());
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    page.choice->showPopup();
+    QAbstractItemView* list = page.choice->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(page.choice->currentText(), u"Deux"_s);
+    QCOMPARE(page.runs, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 0);
+    // The offscreen platform leaves the closed popup the active window.
+    page.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QTRY_VERIFY(page.choice->hasFocus());
+    QTest::keyClick(page.window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(page.runs, 1);
+}
+
+void TestKeyboard::return_on_every_page_button_data()
+{
+    QTest::addColumn<QString>("page_title");
+    Velmora window;
+    for (int d = 0; d < window.tabs->count(); ++d) {
+        QTabWidget* pages = pages_of(window, d);
+        for (int p = 0; p < pages->count(); ++p)
+            QTest::addRow("%s", qPrintable(pages->tabText(p))) << pages->tabText(p);
+    }
+}
+
+// Return on a page's focused button gives what a click gives, chart included.
+void TestKeyboard::return_on_every_page_button()
+{
+    QFETCH(QString, page_title);
+    Velmora keyed;
+    Velmora clicked;
+    QVERIFY(show_active(keyed));
+    QWidget* keyed_page = show_page(keyed, page_title);
+    QWidget* clicked_page = show_page(clicked, page_title);
+    QVERIFY(keyed_page && clicked_page);
+    auto* button = keyed_page->findChild<QPushButton*>();
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QTest::keyClick(keyed.windowHandle(), Qt::Key_Return);
+    press(clicked_page, button->text());
+    QCOMPARE(result_of(keyed_page), result_of(clicked_page));
+    QCOMPARE(chart_data_of(keyed_page), chart_data_of(clicked_page));
+    QVERIFY(!result_of(keyed_page).isEmpty() || !chart_data_of(keyed_page).isEmpty());
+    QVERIFY(button->hasFocus());
+}
+
+void TestKeyboard::return_in_every_list_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("list_name");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("Calcul de Diamètres") << "Calcul de Diamètres" << "method_combo" << "Colebrook";
+    QTest::newRow("Intensité de Pluie") << "Intensité de Pluie" << "method_combo" << "Montana";
+    QTest::newRow("Sélection de Pompes") << "Sélection de Pompes" << "pump_type_combo" << "Volute";
+    QTest::newRow("Stations d'Épuration")
+        << "Stations d'Épuration" << "treatment_type_combo" << "Lagoons";
+}
+
+// Return in a selection list computes with the choice it shows, as the button would.
+void TestKeyboard::return_in_every_list()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, list_name);
+    QFETCH(QString, choice);
+    Velmora keyed;
+    Velmora clicked;
+    QVERIFY(show_active(keyed));
+    QWidget* keyed_page = show_page(keyed, page_title);
+    QWidget* clicked_page = show_page(clicked, page_title);
+    QVERIFY(keyed_page && clicked_page);
+    auto* list = keyed_page->findChild<QComboBox*>(list_name);
+    QVERIFY(list);
+    const QString initial = result_of(keyed_page);
+    choose(keyed_page, list_name, choice);
+    choose(clicked_page, list_name, choice);
+    QCOMPARE(result_of(keyed_page), initial); // choosing alone computes nothing
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(keyed.windowHandle(), Qt::Key_Return);
+    press(clicked_page, keyed_page->findChild<QPushButton*>()->text());
+    QVERIFY(result_of(keyed_page) != initial);
+    QCOMPARE(result_of(keyed_page), result_of(clicked_page));
+    QCOMPARE(chart_data_of(keyed_page), chart_data_of(clicked_page));
+    QCOMPARE(list->currentText(), choice);
+}
+
+void TestKeyboard::ctrl_page_keys_tell_the_domain_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("titles"); // told after each press, from the first domain
+    QTest::newRow("Ctrl+PgDown")
+        << int(Qt::Key_PageDown)
+        << QStringList{"Gestion des Eaux Pluviales", "Stations de Pompage", "Outils Environnementaux",
+                       "Dimensionnement de Réseaux"};
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp)
+                               << QStringList{"Outils Environnementaux", "Stations de Pompage"};
+}
+
+// Each press shows the next domain and tells its title once (on Qt 6.4); the
+// focus is in its form.
+void TestKeyboard::ctrl_page_keys_tell_the_domain()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, titles);
+    Velmora window;
+    QVERIFY(show_active(window));
+    for (const QString& title : titles) {
+        QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+        QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(window.tabs->tabText(window.tabs->currentIndex()), title);
+        if (kFrameTellsChanges) {
+            QTRY_COMPARE(spoken.count(), 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 1);
+            QCOMPARE(spoken.at(0).at(1).toString(), title);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(spoken.count(), 0);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && window.tabs->currentWidget()->isAncestorOf(focus));
+    }
+}
+
+// The frame runs along the edge of the figure in the highlight colour while
+// the chart has the focus, and goes with it; the figure inside is untouched.
+void TestKeyboard::focused_chart_shows_a_frame()
+{
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* chart = new ChartPanel;
+    auto* other = new QLineEdit;
+    layout->addWidget(chart);
+    layout->addWidget(other);
+    chart->draw_bars({u"Bilan"_s, {}, u"Volume (m³/jour)"_s}, {{u"A"_s, 3, Qt::blue}});
+    holder.show();
+    holder.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&holder));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage without = chart->grab().toImage();
+    chart->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chart->hasFocus());
+    const QImage with = chart->grab().toImage();
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage after = chart->grab().toImage();
+
+    const QColor highlight = chart->palette().color(QPalette::Highlight);
+    const QRect area = chart->viewport()->geometry();
+    const double ratio = with.devicePixelRatio();
+    const auto pixel = [ratio](const QImage& image, QPoint p) {
+        return image.pixelColor(int(p.x() * ratio), int(p.y() * ratio));
+    };
+    for (const QPoint edge : {QPoint(area.left() + 1, area.center().y()),
+                              QPoint(area.center().x(), area.top() + 1),
+                              QPoint(area.right() - 1, area.center().y()),
+                              QPoint(area.center().x(), area.bottom() - 1)}) {
+        QCOMPARE(pixel(with, edge), highlight);
+        QVERIFY(pixel(without, edge) != highlight);
+        QCOMPARE(pixel(after, edge), pixel(without, edge));
+    }
+    const QPoint inside = area.center();
+    QCOMPARE(pixel(with, inside), pixel(without, inside));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
