@@ -259,7 +259,7 @@ def main():
          [RESULT], unwanted=[r"Calculer Diamètre"])
     # 3. Shift+F1 speaks the focused field's explanation.
     step(log, "Shift+F1 in a field: its explanation", ["shift+F1"],
-         [r"Q : « Débit \(L/s\): », en L/s, divisé par 1000"])
+         [r"Q : « Débit \(L/s\): », débit de projet en L/s, divisé par 1000"])
     step(log, "Escape closes the explanation", ["Escape"], [])
     # 4. The keyboard: Ctrl+PgDown says the domain, Return on a button and in a list.
     step(log, "Ctrl+PgDown: the new domain's title", ["ctrl+Next"], [r"Gestion des Eaux Pluviales"])
