@@ -20,6 +20,7 @@
 #include <limits>
 
 using namespace velmora::gui;
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -288,7 +289,8 @@ void TestChartPanel::data_and_description_of_lines()
                                                "H-Q\t0.1\t1e+300\n"
                                                "Point\t100\t-0\n"));
     QCOMPARE(panel.accessibleDescription(),
-             QStringLiteral("Courbe. H-Q : 50 m³/h, 39 m ; 0.1 m³/h, 1e+300 m. Point : 100 m³/h, -0 m."));
+             u"Courbe. H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; 0.1\u00A0m³/h, 1e+300\u00A0m. "
+             u"Point\u202F: 100\u00A0m³/h, -0\u00A0m."_s);
 }
 
 void TestChartPanel::data_and_description_of_bars()
@@ -301,7 +303,8 @@ void TestChartPanel::data_and_description_of_bars()
                                                "Apports\t1000\n"
                                                "Fuites\t0.30000000000000004\n"));
     QCOMPARE(panel.accessibleDescription(),
-             QStringLiteral("Bilan Hydrique. Apports : 1000 m³/jour ; Fuites : 0.30000000000000004 m³/jour."));
+             u"Bilan Hydrique. Apports\u202F: 1000\u00A0m³/jour\u202F; "
+             u"Fuites\u202F: 0.30000000000000004\u00A0m³/jour."_s);
 }
 
 // Qt Charts 6.4 has crashed on presses where no item lies under the cursor.

@@ -22,6 +22,7 @@
 using namespace velmora::test;
 using velmora::Velmora;
 using velmora::gui::ChartPanel;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -282,19 +283,20 @@ void TestPageFrame::chart_accessible_data()
     QTest::addColumn<QString>("description"); // after a draw with the initial values
     QTest::newRow("idf_canvas")
         << 1 << 3 << "Courbes IDF"
-        << "Courbes Intensité-Durée-Fréquence. T=10 ans : 5 min, 150 mm/h ; 10 min, 120 mm/h ; "
-           "15 min, 100 mm/h ; 30 min, 80 mm/h ; 60 min, 60 mm/h ; 120 min, 40 mm/h. T=100 ans : "
-           "5 min, 200 mm/h ; 10 min, 160 mm/h ; 15 min, 130 mm/h ; 30 min, 100 mm/h ; "
-           "60 min, 75 mm/h ; 120 min, 50 mm/h.";
+        << u"Courbes Intensité-Durée-Fréquence. T=10 ans\u202F: 5\u00A0min, 150\u00A0mm/h\u202F; "
+           u"10\u00A0min, 120\u00A0mm/h\u202F; 15\u00A0min, 100\u00A0mm/h\u202F; 30\u00A0min, 80\u00A0mm/h\u202F; "
+           u"60\u00A0min, 60\u00A0mm/h\u202F; 120\u00A0min, 40\u00A0mm/h. T=100 ans\u202F: "
+           u"5\u00A0min, 200\u00A0mm/h\u202F; 10\u00A0min, 160\u00A0mm/h\u202F; 15\u00A0min, 130\u00A0mm/h\u202F; "
+           u"30\u00A0min, 100\u00A0mm/h\u202F; 60\u00A0min, 75\u00A0mm/h\u202F; 120\u00A0min, 50\u00A0mm/h."_s;
     QTest::newRow("pump_canvas")
         << 2 << 1 << "Sélection de Pompes"
-        << "Courbe Caractéristique de la Pompe. Courbe H-Q : 50 m³/h, 39 m ; 75 m³/h, 33 m ; "
-           "100 m³/h, 30 m ; 125 m³/h, 24 m ; 150 m³/h, 18 m. Point de fonctionnement : "
-           "100 m³/h, 30 m.";
+        << u"Courbe Caractéristique de la Pompe. Courbe H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; "
+           u"75\u00A0m³/h, 33\u00A0m\u202F; 100\u00A0m³/h, 30\u00A0m\u202F; 125\u00A0m³/h, 24\u00A0m\u202F; "
+           u"150\u00A0m³/h, 18\u00A0m. Point de fonctionnement\u202F: 100\u00A0m³/h, 30\u00A0m."_s;
     QTest::newRow("balance_canvas")
         << 3 << 2 << "Bilan Hydrique"
-        << "Bilan Hydrique. Apports : 1000 m³/jour ; Consommation : 800 m³/jour ; "
-           "Evaporation : 50 m³/jour ; Fuites : 20 m³/jour.";
+        << u"Bilan Hydrique. Apports\u202F: 1000\u00A0m³/jour\u202F; Consommation\u202F: 800\u00A0m³/jour\u202F; "
+           u"Evaporation\u202F: 50\u00A0m³/jour\u202F; Fuites\u202F: 20\u00A0m³/jour."_s;
 }
 
 // A chart is named by its page's title and, once drawn, described by its data.

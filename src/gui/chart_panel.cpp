@@ -1,7 +1,5 @@
 #include "chart_panel.h"
 
-#include "number_format.h"
-
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -27,11 +25,6 @@ namespace {
 
 // Short tick labels: the default fixed-point format writes 309 digits at 1e308.
 const QString kTickFormat = QStringLiteral("%.4g");
-
-bool finite_point(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
 
 // Grows [lo, hi] by the running extent of v when v is finite.
 void extend(double v, double& lo, double& hi)
@@ -81,21 +74,6 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
     axis->setGridLineVisible(grid);
     axis->setMinorGridLineVisible(false);
     return axis;
-}
-
-// "m³/h" out of "Débit (m³/h)": the unit an axis title ends with, if any.
-QString unit_of(const QString& axis_title)
-{
-    const qsizetype open = axis_title.lastIndexOf(u'(');
-    const qsizetype close = axis_title.lastIndexOf(u')');
-    if (open < 0 || close < open)
-        return {};
-    return axis_title.mid(open + 1, close - open - 1);
-}
-
-QString with_unit(double value, const QString& unit)
-{
-    return unit.isEmpty() ? format_shortest(value) : format_shortest(value) + u' ' + unit;
 }
 
 } // namespace
@@ -152,10 +130,10 @@ void ChartPanel::clear_figure(const ChartLabels& labels)
     figure->legend()->setVisible(labels.legend);
 }
 
-void ChartPanel::finish_figure(const QString& description, const QString& table)
+void ChartPanel::finish_figure(const ChartText& text)
 {
-    data_text_ = table;
-    setAccessibleDescription(description);
+    data_text_ = text.table;
+    setAccessibleDescription(text.description);
     copy_image_action_->setEnabled(true);
     copy_data_action_->setEnabled(true);
     viewport()->update();
@@ -166,41 +144,24 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     clear_figure(labels);
 
     // What is drawn: the finite points of each line, in order.
-    std::vector<QList<QPointF>> drawn;
+    const std::vector<LineSpec> drawn = drawable_lines(lines);
     constexpr double inf = std::numeric_limits<double>::infinity();
     double x_lo = inf;
     double x_hi = -inf;
     double y_lo = inf;
     double y_hi = -inf;
-    for (const LineSpec& line : lines) {
-        QList<QPointF>& finite = drawn.emplace_back();
-        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
-                     finite_point);
-        for (const QPointF& p : finite) {
+    for (const LineSpec& line : drawn) {
+        for (const QPointF& p : line.points) {
             extend(p.x(), x_lo, x_hi);
             extend(p.y(), y_lo, y_hi);
         }
     }
-
-    const QString x_unit = unit_of(labels.x_title);
-    const QString y_unit = unit_of(labels.y_title);
-    QString table = u"Série\t"_s + labels.x_title + u'\t' + labels.y_title + u'\n';
-    QString description = labels.title + u'.';
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        QStringList points;
-        for (const QPointF& p : drawn[i]) {
-            table += lines[i].name + u'\t' + format_shortest(p.x()) + u'\t' + format_shortest(p.y())
-                + u'\n';
-            points << with_unit(p.x(), x_unit) + u", "_s + with_unit(p.y(), y_unit);
-        }
-        if (!points.isEmpty())
-            description += u' ' + lines[i].name + u" : "_s + points.join(u" ; "_s) + u'.';
-    }
+    const ChartText text = chart_text(labels, drawn);
 
     const auto x_range = axis_range(x_lo, x_hi);
     const auto y_range = axis_range(y_lo, y_hi);
     if (!x_range || !y_range) {
-        finish_figure(description, table);
+        finish_figure(text);
         return;
     }
 
@@ -210,8 +171,7 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     figure->addAxis(x_axis, Qt::AlignBottom);
     figure->addAxis(y_axis, Qt::AlignLeft);
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineSpec& line = lines[i];
+    for (const LineSpec& line : drawn) {
         QXYSeries* series = nullptr;
         if (line.marker_size > 0) {
             auto* scatter = new QScatterSeries;
@@ -230,7 +190,7 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
             series->setPen(pen);
         }
         series->setName(line.name);
-        QList<QPointF> scaled = drawn[i];
+        QList<QPointF> scaled = line.points;
         for (QPointF& p : scaled)
             p = {p.x() * x_range->scale, p.y() * y_range->scale};
         series->append(scaled);
@@ -238,33 +198,23 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
-    finish_figure(description, table);
+    finish_figure(text);
 }
 
 void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>& bars)
 {
     clear_figure(labels);
 
-    const QString unit = unit_of(labels.y_title);
-    QString table = u"Catégorie\t"_s + labels.y_title + u'\n';
-    QStringList told;
     // Bars rise from zero, so zero belongs to the value range.
     double lo = 0;
     double hi = 0;
-    for (const BarSpec& bar : bars) {
-        if (!std::isfinite(bar.value))
-            continue;
+    for (const BarSpec& bar : bars)
         extend(bar.value, lo, hi);
-        table += bar.category + u'\t' + format_shortest(bar.value) + u'\n';
-        told << bar.category + u" : "_s + with_unit(bar.value, unit);
-    }
-    QString description = labels.title + u'.';
-    if (!told.isEmpty())
-        description += u' ' + told.join(u" ; "_s) + u'.';
+    const ChartText text = chart_text(labels, bars);
 
     const auto range = axis_range(lo, hi, true);
     if (!range) {
-        finish_figure(description, table);
+        finish_figure(text);
         return;
     }
 
@@ -298,7 +248,7 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
     figure->addSeries(series);
     series->attachAxis(x_axis);
     series->attachAxis(y_axis);
-    finish_figure(description, table);
+    finish_figure(text);
 }
 
 } // namespace velmora::gui

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "chart_axes.h"
+#include "chart_data.h"
 
 #include <QChartView>
-#include <QColor>
-#include <QList>
-#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -13,30 +11,6 @@
 class QAction;
 
 namespace velmora::gui {
-
-// What a page draws. Values that are not finite never reach Qt Charts: they are
-// left out here, and a figure without any finite value keeps only its title.
-struct ChartLabels {
-    QString title;
-    QString x_title;
-    QString y_title;
-    bool legend = false;
-    bool grid = false;
-};
-
-struct LineSpec {
-    QString name;
-    QList<QPointF> points;
-    QColor color;
-    qreal width = 0;          // 0 keeps the chart's default pen width
-    qreal marker_size = 0;    // > 0: circle markers only, no line
-};
-
-struct BarSpec {
-    QString category;
-    double value;
-    QColor color;
-};
 
 // The chart panel of a page: one 5 × 4 inch figure, empty until its page draws.
 // Each draw clears everything (series, axes, title) and builds the figure anew.
@@ -60,7 +34,7 @@ public:
 
 private:
     void clear_figure(const ChartLabels& labels);
-    void finish_figure(const QString& description, const QString& table);
+    void finish_figure(const ChartText& text);
 
     QAction* copy_image_action_;
     QAction* copy_data_action_;
