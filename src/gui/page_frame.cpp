@@ -103,14 +103,23 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     return choice;
 }
 
-QPushButton* PageBuilder::make_button(const QString& text)
+void PageBuilder::make_button(const QString& text)
 {
     auto* button = new QPushButton(text, page_);
     button_ = button;
     layout_->addWidget(button);
     for (QLineEdit* field : std::as_const(fields_))
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
-    return button;
+}
+
+QWidget* PageBuilder::page()
+{
+    if (!finished_ && button_ && handler_) {
+        QObject::connect(button_, &QPushButton::clicked, receiver_,
+                         [result = result_, handler = handler_] { run_handler(result, handler); });
+    }
+    finished_ = true;
+    return page_;
 }
 
 QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
@@ -120,13 +129,8 @@ QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_t
     label->setObjectName(QLatin1String(name));
     make_copyable(label);
     layout_->addWidget(line);
-    set_result(label);
+    result_ = label;
     return label;
-}
-
-void PageBuilder::set_result(QWidget* result)
-{
-    *result_ = result;
 }
 
 void run_handler(QWidget* result, const std::function<void()>& handler)
@@ -156,7 +160,7 @@ QTextEdit* PageBuilder::add_result_text(const char* name)
     // Editable, but Tab moves on through the window instead of typing a tab.
     text->setTabChangesFocus(true);
     layout_->addWidget(text);
-    set_result(text);
+    result_ = text;
     return text;
 }
 
@@ -193,9 +197,7 @@ void PageBuilder::explain(const Explanation& explanation)
         button_->setToolTip(explanation.tooltip);
         button_->setWhatsThis(text);
     }
-    QWidget* result = *result_;
-    if (!result)
-        result = chart_;
+    QWidget* result = result_ ? result_ : chart_;
     if (result)
         result->setWhatsThis(text);
 }

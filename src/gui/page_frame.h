@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -14,7 +13,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 namespace velmora::gui {
 
@@ -55,15 +53,14 @@ public:
     QComboBox* add_choice(const QString& label, const char* name, const QStringList& items);
 
     // The page's button. Return or Enter in any of the page's text fields
-    // presses it, so the very same handler runs.
+    // presses it, so the very same handler runs. The handler is connected when
+    // the page is finished (page()), once its result widget exists.
     template <class Receiver>
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
-        QPushButton* button = make_button(text);
-        QObject::connect(button, &QPushButton::clicked, receiver,
-                         [receiver, handler, result = result_] {
-                             run_handler(*result, [&] { (receiver->*handler)(); });
-                         });
+        make_button(text);
+        receiver_ = receiver;
+        handler_ = [receiver, handler] { (receiver->*handler)(); };
     }
 
     QLabel* add_result_label(const char* name, const QString& initial_text);
@@ -74,11 +71,13 @@ public:
     // where the page has no other result). Call once the page is complete.
     void explain(const Explanation& explanation);
 
-    QWidget* page() const { return page_; }
+    // The finished page: its button now runs the handler, which shows the
+    // page's error text in the result widget whatever the handler lets out.
+    // Call once every part is added.
+    QWidget* page();
 
 private:
-    QPushButton* make_button(const QString& text);
-    void set_result(QWidget* result);
+    void make_button(const QString& text);
 
     QWidget* page_;
     QVBoxLayout* layout_;
@@ -86,8 +85,10 @@ private:
     ChartPanel* chart_ = nullptr;
     QFormLayout* form_ = nullptr;
     QList<QLineEdit*> fields_;
-    // The page's result widget, known once added (after the button).
-    std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
+    QWidget* result_ = nullptr;
+    QObject* receiver_ = nullptr;
+    std::function<void()> handler_;
+    bool finished_ = false;
 };
 
 struct TitledPage {
