@@ -26,7 +26,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const ChartLabels kLineLabels{"Titre", "X", "Y", true, true};
+const ChartLabels kLineLabels{.title = "Titre", .x_title = "X", .y_title = "Y", .legend = true, .grid = true};
 } // namespace
 
 class TestChartPanel : public QObject {
@@ -66,8 +66,8 @@ void TestChartPanel::redraw_replaces_everything()
 {
     ChartPanel panel;
     const std::vector<LineSpec> lines{
-        {"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0},
-        {"b", {{0.5, 1.5}}, Qt::red, 0, 8},
+        {.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .width = 2},
+        {.name = "b", .points = {{0.5, 1.5}}, .color = Qt::red, .marker_size = 8},
     };
     for (int i = 0; i < 3; ++i)
         panel.draw_lines(kLineLabels, lines);
@@ -100,7 +100,7 @@ void TestChartPanel::redraw_replaces_everything()
     QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Y"));
 
     // A different figure drawn into the same panel leaves nothing of the first.
-    panel.draw_bars({"Barres", {}, "V", false, false}, {{"A", 1, Qt::green}});
+    panel.draw_bars({.title = "Barres", .y_title = "V"}, {{.category = "A", .value = 1, .color = Qt::green}});
     QCOMPARE(chart->series().size(), 1);
     QCOMPARE(chart->axes().size(), 2);
     QCOMPARE(chart->title(), QStringLiteral("Barres"));
@@ -110,7 +110,8 @@ void TestChartPanel::redraw_replaces_everything()
 void TestChartPanel::non_finite_points_are_left_out()
 {
     ChartPanel panel;
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {kInf, 2}, {1, kNaN}, {2, 3}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {kInf, 2}, {1, kNaN}, {2, 3}}, .color = Qt::blue}});
     auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
     QCOMPARE(line->points(), QList<QPointF>({{0, 1}, {2, 3}}));
     auto* x_axis = qobject_cast<QValueAxis*>(panel.chart()->axes(Qt::Horizontal).first());
@@ -120,8 +121,8 @@ void TestChartPanel::non_finite_points_are_left_out()
 void TestChartPanel::non_finite_data_keeps_title_only()
 {
     ChartPanel panel;
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 0}});
-    panel.draw_lines(kLineLabels, {{"a", {{kNaN, kInf}, {1, -kInf}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{kNaN, kInf}, {1, -kInf}}, .color = Qt::blue}});
     QVERIFY(panel.chart()->series().isEmpty());
     QVERIFY(panel.chart()->axes().isEmpty());
     QCOMPARE(panel.chart()->title(), QStringLiteral("Titre"));
@@ -136,7 +137,8 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     constexpr double largest = std::numeric_limits<double>::max();
-    panel.draw_lines(kLineLabels, {{"a", {{-1e308, 1}, {1e308, 2}, {largest, 3}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{-1e308, 1}, {1e308, 2}, {largest, 3}},
+                                    .color = Qt::blue}});
     QVERIFY(!panel.grab().isNull());
     auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
     QCOMPARE(line->count(), 3);
@@ -157,7 +159,9 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
 
     // Bars rise from zero: the bottom tick, at the very start of the range,
     // keeps its label, and the range still starts at zero.
-    panel.draw_bars({"Bilan", {}, "V", false, false}, {{"A", 1e308, Qt::blue}, {"B", 50, Qt::red}});
+    panel.draw_bars({.title = "Bilan", .y_title = "V"},
+                    {{.category = "A", .value = 1e308, .color = Qt::blue},
+                     {.category = "B", .value = 50, .color = Qt::red}});
     QVERIFY(!panel.grab().isNull());
     auto* y_axis = qobject_cast<QCategoryAxis*>(panel.chart()->axes(Qt::Vertical).first());
     QVERIFY(y_axis);
@@ -169,8 +173,10 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
 void TestChartPanel::bars_one_colour_each()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan", {}, "Volume", false, false},
-                    {{"A", 100, Qt::blue}, {"B", -80, Qt::red}, {"C", 5, Qt::green}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume"},
+                    {{.category = "A", .value = 100, .color = Qt::blue},
+                     {.category = "B", .value = -80, .color = Qt::red},
+                     {.category = "C", .value = 5, .color = Qt::green}});
     QChart* chart = panel.chart();
     auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
     QVERIFY(series);
@@ -195,8 +201,10 @@ void TestChartPanel::bars_one_colour_each()
 void TestChartPanel::bars_keep_category_of_undrawable_value()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan", {}, "Volume", false, false},
-                    {{"A", kInf, Qt::blue}, {"B", kNaN, Qt::red}, {"C", 5, Qt::green}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume"},
+                    {{.category = "A", .value = kInf, .color = Qt::blue},
+                     {.category = "B", .value = kNaN, .color = Qt::red},
+                     {.category = "C", .value = 5, .color = Qt::green}});
     auto* series = qobject_cast<QStackedBarSeries*>(panel.chart()->series().at(0));
     QCOMPARE(series->count(), 3);
     QCOMPARE(series->barSets().at(0)->sum(), 0.0);
@@ -224,10 +232,11 @@ void TestChartPanel::renders_extreme_figures()
         {{5e-324, 0}, {0, 5e-324}},
     };
     for (const auto& points : cases) {
-        panel.draw_lines(kLineLabels, {{"a", points, Qt::blue, 0, 0}});
+        panel.draw_lines(kLineLabels, {{.name = "a", .points = points, .color = Qt::blue}});
         QVERIFY(!panel.grab().isNull());
-        panel.draw_bars({"B", {}, "V", false, false},
-                        {{"A", points.first().x(), Qt::blue}, {"B", points.first().y(), Qt::red}});
+        panel.draw_bars({.title = "B", .y_title = "V"},
+                        {{.category = "A", .value = points.first().x(), .color = Qt::blue},
+                         {.category = "B", .value = points.first().y(), .color = Qt::red}});
         QVERIFY(!panel.grab().isNull());
     }
 }
@@ -247,7 +256,8 @@ void TestChartPanel::context_menu_copies()
     QCOMPARE(actions[1]->text(), QStringLiteral("Copier les données"));
     QVERIFY(!actions[0]->isEnabled() && !actions[1]->isEnabled());
 
-    panel.draw_bars({"Bilan", {}, "Volume (m³/jour)", false, false}, {{"A", 2, Qt::blue}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume (m³/jour)"},
+                    {{.category = "A", .value = 2, .color = Qt::blue}});
     QVERIFY(actions[0]->isEnabled() && actions[1]->isEnabled());
     QApplication::clipboard()->clear();
     actions[1]->trigger();
@@ -265,7 +275,8 @@ void TestChartPanel::ctrl_c_copies_the_image()
     panel.show();
     panel.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .width = 2}});
     QVERIFY(panel.focusPolicy() & Qt::TabFocus);
     panel.setFocus();
     QApplication::clipboard()->clear();
@@ -281,9 +292,11 @@ void TestChartPanel::ctrl_c_copies_the_image()
 void TestChartPanel::data_and_description_of_lines()
 {
     ChartPanel panel;
-    panel.draw_lines({"Courbe", "Débit (m³/h)", "Hauteur (m)", true, true},
-                     {{"H-Q", {{50, 39}, {0.1, 1e300}, {kInf, 3}}, Qt::blue, 2, 0},
-                      {"Point", {{100, -0.0}}, Qt::red, 0, 8}});
+    panel.draw_lines({.title = "Courbe", .x_title = "Débit (m³/h)", .y_title = "Hauteur (m)",
+                      .legend = true, .grid = true},
+                     {{.name = "H-Q", .points = {{50, 39}, {0.1, 1e300}, {kInf, 3}}, .color = Qt::blue,
+                       .width = 2},
+                      {.name = "Point", .points = {{100, -0.0}}, .color = Qt::red, .marker_size = 8}});
     QCOMPARE(panel.data_text(), QStringLiteral("Série\tDébit (m³/h)\tHauteur (m)\n"
                                                "H-Q\t50\t39\n"
                                                "H-Q\t0.1\t1e+300\n"
@@ -296,9 +309,10 @@ void TestChartPanel::data_and_description_of_lines()
 void TestChartPanel::data_and_description_of_bars()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan Hydrique", {}, "Volume (m³/jour)", false, false},
-                    {{"Apports", 1000, Qt::blue}, {"Consommation", kNaN, Qt::red},
-                     {"Fuites", 0.30000000000000004, Qt::green}});
+    panel.draw_bars({.title = "Bilan Hydrique", .y_title = "Volume (m³/jour)"},
+                    {{.category = "Apports", .value = 1000, .color = Qt::blue},
+                     {.category = "Consommation", .value = kNaN, .color = Qt::red},
+                     {.category = "Fuites", .value = 0.30000000000000004, .color = Qt::green}});
     QCOMPARE(panel.data_text(), QStringLiteral("Catégorie\tVolume (m³/jour)\n"
                                                "Apports\t1000\n"
                                                "Fuites\t0.30000000000000004\n"));
@@ -319,7 +333,8 @@ void TestChartPanel::clicks_on_the_chart()
     QWindow* window = panel.windowHandle();
     for (const QPoint& spot : spots)
         QTest::mouseClick(window, Qt::LeftButton, {}, spot);
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 8}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .marker_size = 8}});
     for (const QPoint& spot : spots) {
         QTest::mouseClick(window, Qt::LeftButton, {}, spot);
         QTest::mouseDClick(window, Qt::LeftButton, {}, spot);

@@ -67,7 +67,11 @@ std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
         && anchor >= lo && anchor <= hi && anchor + step != anchor
         && half_span / step <= kMaxTicks / 2;
     const double scale = std::max(std::abs(lo), std::abs(hi)) > kHugeMagnitude ? kHugeScale : 1.0;
-    return AxisRange{lo, hi, readable ? anchor : lo, readable ? step : 0.0, scale};
+    return AxisRange{.min = lo,
+                     .max = hi,
+                     .tick_anchor = readable ? anchor : lo,
+                     .tick_interval = readable ? step : 0.0,
+                     .scale = scale};
 }
 
 std::vector<double> axis_ticks(const AxisRange& range)

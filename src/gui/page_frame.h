@@ -28,14 +28,15 @@ inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques re
 // What a page explains about itself: a one-line tooltip on its button, and a
 // What's This text (Shift+F1, then a click) on its button and its result, built
 // from the parts below. Numbers are written with the point, as fields read them.
+// Declared by name; a part a page lacks (symbols without a form) is left out.
 struct Explanation {
-    QString tooltip;       // what the page computes, and in which unit
-    QString method;        // the method's name
-    QString context;       // one line of engineering context
-    QStringList formula;   // the computation, step by step, in the page's order
-    QStringList symbols;   // one per form row, in row order: symbol, label, unit, conversion
-    QStringList constants; // every constant the formula uses, with its value
-    QString errors;        // when the page shows its error text instead
+    QString tooltip{};       // what the page computes, and in which unit
+    QString method{};        // the method's name
+    QString context{};       // one line of engineering context
+    QStringList formula{};   // the computation, step by step, in the page's order
+    QStringList symbols{};   // one per form row, in row order: symbol, label, unit, conversion
+    QStringList constants{}; // every constant the formula uses, with its value
+    QString errors{};        // when the page shows its error text instead
 };
 
 // The What's This text of an explanation, as rich text.
@@ -92,8 +93,8 @@ private:
 };
 
 struct TitledPage {
-    QWidget* page;
-    QString title;
+    QWidget* page = nullptr;
+    QString title{};
 };
 
 // Builds the frame of a domain tab: its bold title over the inner tab widget
