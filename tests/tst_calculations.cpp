@@ -3,6 +3,7 @@
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -409,5 +410,5 @@ void TestCalculations::water_balance_values()
     QVERIFY(std::isnan(water_balance(kInf, kInf, 0, 0).net_balance));
 }
 
-QTEST_APPLESS_MAIN(TestCalculations)
+VELMORA_TEST_APPLESS_MAIN(TestCalculations)
 #include "tst_calculations.moc"

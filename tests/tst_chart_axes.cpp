@@ -1,6 +1,7 @@
 // Axis ranges and ticks, the arithmetic behind every chart axis: on their own,
 // without a chart, over every magnitude a double can hold.
 #include "gui/chart_axes.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -242,5 +243,5 @@ void TestChartAxes::tick_values_near_the_largest_double()
     }
 }
 
-QTEST_APPLESS_MAIN(TestChartAxes)
+VELMORA_TEST_APPLESS_MAIN(TestChartAxes)
 #include "tst_chart_axes.moc"

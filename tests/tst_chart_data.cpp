@@ -2,6 +2,7 @@
 // reader speaks and the table "Copier les données" copies, both from the
 // values drawn, and nothing else.
 #include "gui/chart_data.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -130,5 +131,5 @@ void TestChartData::document_texts_kept_as_given()
     }
 }
 
-QTEST_APPLESS_MAIN(TestChartData)
+VELMORA_TEST_APPLESS_MAIN(TestChartData)
 #include "tst_chart_data.moc"

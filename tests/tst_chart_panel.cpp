@@ -1,5 +1,5 @@
 #include "gui/chart_panel.h"
-#include "gui_test_support.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -32,9 +32,6 @@ const ChartLabels kLineLabels{.title = "Titre", .x_title = "X", .y_title = "Y", 
 class TestChartPanel : public QObject {
     Q_OBJECT
 private slots:
-    // Qt Charts warns about every non-finite value it is handed: any warning fails.
-    void initTestCase() { velmora::test::fail_on_qt_warnings(); }
-
     void starts_empty();
     void redraw_replaces_everything();
     void non_finite_points_are_left_out();
@@ -352,5 +349,5 @@ void TestChartPanel::clicks_on_the_chart()
     QCOMPARE(panel.chart()->series().size(), 1);
 }
 
-QTEST_MAIN(TestChartPanel)
+VELMORA_TEST_MAIN(TestChartPanel)
 #include "tst_chart_panel.moc"

@@ -2,19 +2,21 @@
 #include "gui/network_sizing.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
+#include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QToolBar>
 
 using velmora::Velmora;
+using namespace velmora::test;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -74,13 +76,22 @@ void TestMainWindow::domain_tabs_in_order()
         QCOMPARE(window.tabs->tabText(i), titles[i]);
         // Each domain tab carries its own title above its pages.
         auto* heading = window.tabs->widget(i)->findChild<QLabel*>();
+        QVERIFY(heading);
         QCOMPARE(heading->text(), titles[i]);
     }
     using namespace velmora::gui;
-    QVERIFY(qobject_cast<NetworkSizingTab*>(window.tabs->widget(0)));
-    QVERIFY(qobject_cast<StormwaterManagementTab*>(window.tabs->widget(1)));
-    QVERIFY(qobject_cast<PumpingStationsTab*>(window.tabs->widget(2)));
-    QVERIFY(qobject_cast<EnvironmentalToolsTab*>(window.tabs->widget(3)));
+    auto* network = qobject_cast<NetworkSizingTab*>(window.tabs->widget(0));
+    auto* stormwater = qobject_cast<StormwaterManagementTab*>(window.tabs->widget(1));
+    auto* pumping = qobject_cast<PumpingStationsTab*>(window.tabs->widget(2));
+    auto* environment = qobject_cast<EnvironmentalToolsTab*>(window.tabs->widget(3));
+    QVERIFY(network && stormwater && pumping && environment);
+    // Each keeps its inner tab widget as its member `sub_tabs`.
+    const auto sub_tabs_of = [](QWidget* tab) { return tab->findChild<QTabWidget*>(QStringLiteral("sub_tabs")); };
+    QCOMPARE(network->sub_tabs, sub_tabs_of(network));
+    QCOMPARE(stormwater->sub_tabs, sub_tabs_of(stormwater));
+    QCOMPARE(pumping->sub_tabs, sub_tabs_of(pumping));
+    QCOMPARE(environment->sub_tabs, sub_tabs_of(environment));
+    QVERIFY(network->sub_tabs);
 }
 
 void TestMainWindow::icon_pixels_data()
@@ -132,7 +143,7 @@ void TestMainWindow::window_uses_the_icon()
 void TestMainWindow::icon_at_every_size_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : velmora::kIconSizes)
         QTest::addRow("%d px", size) << size;
 }
 
@@ -183,6 +194,7 @@ void TestMainWindow::focus_starts_in_first_field()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* first = window.tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
+    QVERIFY(first);
     QTRY_COMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->window(), &window);
     QCOMPARE(window.tabs->currentIndex(), 0);
@@ -221,6 +233,7 @@ void TestMainWindow::ctrl_page_keys_change_domain()
     QVERIFY(target);
     // Show the page holding the target, then give it the focus.
     auto* pages = domain->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+    QVERIFY(pages);
     for (int p = 0; p < pages->count(); ++p) {
         if (pages->widget(p)->isAncestorOf(target))
             pages->setCurrentIndex(p);
@@ -238,15 +251,19 @@ void TestMainWindow::ctrl_tab_changes_page()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* field = window.findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QWidget* diameter = show_page(window, u"Calcul de Diamètres");
+    QLineEdit* flow = field(diameter, QStringLiteral("flow_rate_input"));
+    QVERIFY(flow);
+    const int domain = window.tabs->currentIndex();
+    flow->setFocus();
+    QTRY_VERIFY(flow->hasFocus());
     // Through the window, as the platform delivers a user's keys.
     QTest::keyClick(window.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
-    auto* pages = window.tabs->widget(0)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-    QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(window.tabs->currentIndex(), 0);
+    QWidget* next = page_titled(window, u"Pertes de Charge");
+    QVERIFY(next);
+    QVERIFY(next->isVisible());
+    QCOMPARE(window.tabs->currentIndex(), domain);
 }
 
-QTEST_MAIN(TestMainWindow)
+VELMORA_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -1,4 +1,5 @@
 #include "gui/number_input.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -225,5 +226,5 @@ void TestNumberInput::read_number_throws_for_unreadable_field()
     QCOMPARE(field.text(), QStringLiteral(" 12.5 ")); // reading leaves the text alone
 }
 
-QTEST_MAIN(TestNumberInput)
+VELMORA_TEST_MAIN(TestNumberInput)
 #include "tst_number_input.moc"
