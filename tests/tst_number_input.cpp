@@ -202,15 +202,21 @@ void TestNumberInput::white_space_is_unicode_white_space()
 }
 
 // Every character of category Nd reads as its digit value, alone and in a number.
+// Unicode keeps decimal digits in unbroken runs of ten, 0 to 9: a digit's value
+// is its place in its run.
 void TestNumberInput::every_decimal_digit_reads()
 {
     int digits = 0;
+    int place = 0;
+    char32_t previous = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (QChar::category(c) != QChar::Number_DecimalDigit)
             continue;
+        place = (digits > 0 && c == previous + 1) ? (place + 1) % 10 : 0;
+        previous = c;
         ++digits;
         const std::optional<double> value = parse_number("1" + cp(c) + ".5");
-        const double expected = 10 + QChar::digitValue(c) + 0.5;
+        const double expected = 10 + place + 0.5;
         if (!value || *value != expected)
             QFAIL(qPrintable(QString("U+%1").arg(uint(c), 4, 16, QChar('0'))));
     }
