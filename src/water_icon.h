@@ -14,8 +14,9 @@ void paint_water_icon(QPainter& painter);
 // The icon at `size` × `size` pixels, transparent outside the shapes.
 QImage render_water_icon(int size);
 
-// Pixel sizes the icon comes in, for the window and for the desktop's icon theme.
-inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// Pixel sizes the icon comes in, for the window and for the desktop's icon
+// theme: VELMORA_ICON_SIZES in CMakeLists.txt, the one list of them.
+inline constexpr int kIconSizes[] = {VELMORA_ICON_SIZES};
 
 // The window icon: a grey pipe carrying blue water, drops leaving its right end.
 QIcon create_water_icon();
