@@ -29,6 +29,8 @@ private slots:
     void window_uses_the_icon();
     void icon_at_every_size_data();
     void icon_at_every_size();
+    void icon_at_the_pixel_ratio_asked_data();
+    void icon_at_the_pixel_ratio_asked();
 
     void fit_window_data();
     void fit_window();
@@ -161,6 +163,31 @@ void TestMainWindow::icon_at_every_size()
                                                                        Qt::SmoothTransformation);
         QVERIFY(image != resampled.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestMainWindow::icon_at_the_pixel_ratio_asked_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("32 px at 2") << 32 << 2.0;
+    QTest::newRow("16 px at 1.5") << 16 << 1.5;
+    QTest::newRow("256 px at 2") << 256 << 2.0;
+    QTest::newRow("20 px, no theme size") << 20 << 1.0;
+}
+
+// On a HiDPI screen the icon is drawn from its shapes at the device's pixels,
+// at any size asked.
+void TestMainWindow::icon_at_the_pixel_ratio_asked()
+{
+    QFETCH(int, size);
+    QFETCH(double, ratio);
+    const QPixmap pixmap = velmora::create_water_icon().pixmap(QSize(size, size), ratio);
+    const int device = qRound(size * ratio);
+    QCOMPARE(pixmap.size(), QSize(device, device));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1); // compare the pixels alone
+    QCOMPARE(drawn, velmora::render_water_icon(device).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestMainWindow::fit_window_data()
