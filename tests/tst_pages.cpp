@@ -321,7 +321,7 @@ void TestPages::pages_in_order()
 }
 
 // The README's table of what each page computes names the window's pages, in
-// the window's order.
+// the window's order (tests/page_lists.py holds the other lists to it).
 void TestPages::readme_lists_every_page()
 {
     QFile readme(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"));
@@ -337,8 +337,9 @@ void TestPages::readme_lists_every_page()
             break;
         const QStringList cells = line.split(u'|');
         QVERIFY2(cells.size() >= 4, qPrintable(line));
+        // "Dimensionnement de Réseaux (pipe network sizing)": the tab, then its English name.
         if (!cells[1].trimmed().isEmpty())
-            domain = cells[1].trimmed();
+            domain = cells[1].section(u" ("_s, 0, 0).trimmed();
         listed << domain + u" / "_s + cells[2].trimmed();
     }
     QCOMPARE(listed, window_pages(*window));
