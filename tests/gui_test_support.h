@@ -22,6 +22,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora::test {
 
@@ -73,12 +74,16 @@ inline QWidget* page_titled(velmora::Velmora& window, QStringView title)
 inline QWidget* show_page(QWidget* root, QStringView title)
 {
     QWidget* page = page_titled(root, title);
-    // Up from the page: each tab widget on the way shows the tab that holds it.
+    // Each tab widget between the root and the page shows the tab that holds
+    // it, the outermost first, as a user clicks.
+    QList<std::pair<QTabWidget*, QWidget*>> steps;
     for (QWidget* w = page; w && w != root; w = w->parentWidget()) {
         QWidget* stack = w->parentWidget();
         if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
-            tabs->setCurrentWidget(w);
+            steps.prepend({tabs, w});
     }
+    for (const auto& [tabs, tab] : steps)
+        tabs->setCurrentWidget(tab);
     return page;
 }
 
