@@ -30,12 +30,12 @@ void paint_water_icon(QPainter& painter)
 
 namespace {
 
-// The icon in the largest square centred in `rect`.
+// The icon in the largest square centred in `rect`, at a whole pixel.
 void paint_in(QPainter& painter, const QRect& rect)
 {
     const int side = std::min(rect.width(), rect.height());
     painter.save();
-    painter.translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+    painter.translate(QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2));
     painter.scale(side / 32.0, side / 32.0);
     paint_water_icon(painter);
     painter.restore();

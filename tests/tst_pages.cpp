@@ -297,7 +297,7 @@ void TestPages::page_as_declared()
             QVERIFY2(chart, qPrintable(name));
             QVERIFY(chart->chart()->series().isEmpty());
         } else if (name.endsWith(u"_result")) {
-            QWidget* result = page->findChild<QWidget*>(name);
+            auto* result = page->findChild<QWidget*>(name);
             QVERIFY2(result, qPrintable(name));
             if (auto* area = qobject_cast<QTextEdit*>(result)) {
                 QVERIFY(expected.initial_result.isEmpty());
