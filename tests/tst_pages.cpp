@@ -1,7 +1,8 @@
-// Every calculation page of the window as one table, as the design fixes it:
+// Every calculation page of the window as one table, as it must stand:
 // its domain tab, its group and form rows (label, member, initial text or list
 // items), the widgets of its page from top to bottom, and its initial result.
-// Pages are found by title; a page that is missing or moved fails its own row.
+// Pages are found by title: a missing page fails its own row, and their order
+// is a row of its own.
 #include "gui/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"

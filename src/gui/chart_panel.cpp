@@ -1,5 +1,7 @@
 #include "chart_panel.h"
 
+#include "chart_axes.h"
+
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>

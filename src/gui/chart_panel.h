@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chart_axes.h"
 #include "chart_data.h"
 
 #include <QChartView>
