@@ -32,7 +32,7 @@ page's button and read the result.
    velocity (Manning).
  * Stormwater management: rainfall intensity (rational or Montana
    formula), runoff volume to retain, rational-method peak flow and
-   reference intensity-duration-frequency curves for 10 and 100 years
+   illustrative intensity-duration-frequency curves for 10 and 100 years
    (chart).
  * Pumping stations: total manometric head, pump recommendation with its
    characteristic curve (chart), storage reservoir volume and power drawn

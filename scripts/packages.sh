@@ -33,5 +33,22 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm lo
     desktop-file-utils appstream man-db python3)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
-# clang 14 with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
-CHECK_PACKAGES=("${TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev clang-tidy-14)
+# The LLVM version for ./scripts/check: the one this Debian release makes its
+# default, as its clang package names it (14 on Debian 12, 19 on Debian 13).
+# Before apt has fetched its lists (a new container), the release number tells.
+llvm_version() {
+    local version
+    version=$(apt-cache show --no-all-versions clang 2>/dev/null \
+        | sed -n 's/^Depends:.*\bclang-\([0-9][0-9]*\)\b.*/\1/p' | head -n1)
+    if [ -z "$version" ] && [ -r /etc/os-release ]; then
+        case $(. /etc/os-release && echo "${VERSION_ID:-}") in
+            12) version=14 ;;
+            13) version=19 ;;
+        esac
+    fi
+    echo "$version"
+}
+LLVM_VERSION=$(llvm_version)
+# clang with its sanitizer and libFuzzer runtimes, and clang-tidy, for ./scripts/check.
+CHECK_PACKAGES=("${TEST_PACKAGES[@]}" "clang-$LLVM_VERSION" "libclang-rt-$LLVM_VERSION-dev"
+    "clang-tidy-$LLVM_VERSION")

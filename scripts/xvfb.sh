@@ -1,6 +1,6 @@
 # Sourced wherever a window opens on a private X server: the real-window test
 # and the screenshots (tests/x11_session.sh), the start-up benchmark and the
-# clean-root check.
+# brand-new-root checks (distros.sh).
 #   start_xvfb_display DIR   starts Xvfb on a free display, waits until it is
 #                            ready and sets xvfb_pid and xvfb_display (":N");
 #                            DIR receives its display number and its log.

@@ -12,6 +12,7 @@
 // actions then return false, to be checked the same way.
 
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -108,15 +109,6 @@ inline QStringList page_titles(QWidget* root)
 inline QStringList page_titles(velmora::Velmora& window)
 {
     return page_titles(static_cast<QWidget*>(&window));
-}
-
-// Position-based: tst_explanations still reads its pages this way. Goes once
-// nothing uses it; find pages with page_titled.
-inline QWidget* page_of(velmora::Velmora& window, int domain, int page)
-{
-    QWidget* tab = window.tabs->widget(domain);
-    auto* pages = tab ? tab->findChild<QTabWidget*>(QStringLiteral("sub_tabs")) : nullptr;
-    return pages ? pages->widget(page) : nullptr;
 }
 
 inline QLineEdit* field(QWidget* root, const QString& name)

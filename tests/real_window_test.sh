@@ -7,6 +7,9 @@ set -euo pipefail
 velmora=$1
 send_close=$2
 source "$(dirname "$0")/x11_session.sh"
+# The console must stay empty, and Qt 6.8 speaks up under a locale that is not
+# UTF-8 (a new container sets none): a French desktop's, whatever the caller's.
+export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
 start_xvfb
 start_program "$velmora"

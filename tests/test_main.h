@@ -38,6 +38,15 @@ inline void fail_on_unexpected_message(QtMsgType type, const QMessageLogContext&
         QTest::qFail(qPrintable(QStringLiteral("Qt printed: ") + message), context.file, context.line);
 }
 
+// The same handler for a suite still on QTEST_MAIN, installed from its
+// initTestCase (Qt Test's own is in place by then). Under VELMORA_TEST_MAIN it
+// is installed already, and this does nothing.
+inline void fail_on_qt_warnings()
+{
+    if (!qt_test_message_handler())
+        qt_test_message_handler() = qInstallMessageHandler(fail_on_unexpected_message);
+}
+
 // QTest::qExec, with the handler above in front of Qt Test's own for the
 // duration of the tests (Qt Test installs its own when it starts).
 inline int run_suite(QObject* suite, int argc, char* argv[])

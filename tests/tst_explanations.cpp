@@ -1,23 +1,45 @@
 // Every page explains itself: a one-line tooltip on its button, and the same
-// What's This text on its button and its result (the chart on "Courbes IDF"),
-// naming the units of its fields and the constants its formula uses.
+// What's This text on its button and its result (the chart on "Courbes IDF").
+//
+// The texts are pinned whole: tests/explanations/ holds each page's tooltip and
+// What's This as the user reads them (bold in **, list items after "•"), so
+// that any change to a help text shows as a diff of that file. After a
+// deliberate change, rewrite the files with
+//   VELMORA_WRITE_EXPLANATIONS=1 build/tests/tst_explanations
+// and review the diff.
+//
+// Each case in which an explanation says the page shows its error text is
+// tried: inputs that show the error, and near inputs that show a result.
 #include "gui/chart_panel.h"
+#include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextDocumentFragment>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 #include <QWhatsThis>
 
 #include <memory>
 
 using velmora::Velmora;
-using velmora::test::page_of;
+using velmora::test::kError;
+using velmora::test::page_titled;
+using namespace Qt::StringLiterals;
 
 namespace {
+
+const QStringList kPageTitles = {
+    u"Calcul de Diamètres"_s, u"Pertes de Charge"_s, u"Analyse de Vitesses"_s,
+    u"Intensité de Pluie"_s, u"Bassins de Rétention"_s, u"Débits de Pointe"_s, u"Courbes IDF"_s,
+    u"Calcul HMT"_s, u"Sélection de Pompes"_s, u"Dimensionnement Réservoirs"_s,
+    u"Calcul de Puissance"_s, u"Charge Polluante"_s, u"Stations d'Épuration"_s,
+    u"Bilan Hydrique"_s,
+};
 
 // The page's result, or its chart where it has nothing else.
 QWidget* result_of(QWidget* page)
@@ -27,9 +49,209 @@ QWidget* result_of(QWidget* page)
     return page->findChild<velmora::gui::ChartPanel*>();
 }
 
-QString plain(const QString& rich_text)
+// Rich text as the user reads it: one line per paragraph or line break, list
+// items after "•", bold between **.
+QString readable(const QString& rich_text)
 {
-    return QTextDocumentFragment::fromHtml(rich_text).toPlainText();
+    QTextDocument document;
+    document.setHtml(rich_text);
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString line;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool bold = fragment.charFormat().fontWeight() >= QFont::Bold;
+            line += bold ? u"**"_s + fragment.text() + u"**"_s : fragment.text();
+        }
+        line.replace(QChar::LineSeparator, u'\n');
+        lines << (block.textList() ? u"  • "_s + line : line);
+    }
+    return lines.join(u'\n');
+}
+
+// "Stations d'Épuration" → "stations-d-epuration".
+QString file_name_of(const QString& title)
+{
+    QString name;
+    for (QChar c : title.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            name += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'-'))
+            name += u'-';
+    }
+    return name + u".txt"_s;
+}
+
+QString pinned_path(const QString& title)
+{
+    return QStringLiteral(VELMORA_TEST_SOURCE_DIR "/explanations/") + file_name_of(title);
+}
+
+// What the user reads of a page's help: its tooltip, then its What's This.
+QString help_of(QWidget* page)
+{
+    auto* button = page->findChild<QPushButton*>();
+    if (!button)
+        return {};
+    return u"Tooltip:\n"_s + button->toolTip() + u"\n\nWhat's This:\n"_s
+        + readable(button->whatsThis()) + u'\n';
+}
+
+// The error cases a page's explanation lists, with ordinary spaces.
+QStringList listed_error_cases(QWidget* page)
+{
+    auto* button = page->findChild<QPushButton*>();
+    QTextDocument document;
+    document.setHtml(button ? button->whatsThis() : QString());
+    QStringList cases;
+    bool listing = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        text.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+        if (!block.textList())
+            listing = text.startsWith(u"« "_s + kError + u" »"_s);
+        else if (listing)
+            cases << text;
+    }
+    return cases;
+}
+
+// One error case of an explanation and the inputs that try it.
+struct ErrorCase {
+    QString page;
+    QString statement;   // as the explanation words it, ordinary spaces
+    QString failing;     // "field=text;..." that show the error text
+    QString failing_choice;
+    QString near;        // close inputs that show a result
+    QString near_choice;
+};
+
+const ErrorCase kErrorCases[] = {
+    {u"Calcul de Diamètres"_s,
+     u"quand un champ n'est pas un nombre, même avec « Colebrook » (les trois champs sont toujours lus)"_s,
+     u"slope_input=0,01"_s, u"Colebrook"_s, u"slope_input=0.01"_s, u"Colebrook"_s},
+    {u"Calcul de Diamètres"_s,
+     u"quand un champ n'est pas un nombre, même avec « Colebrook » (les trois champs sont toujours lus)"_s,
+     u"flow_rate_input=100 L/s"_s, u"Manning"_s, u"flow_rate_input=100"_s, u"Manning"_s},
+    {u"Calcul de Diamètres"_s, u"quand la pente est nulle (division par zéro)"_s,
+     u"slope_input=0"_s, {}, u"slope_input=1e-12"_s, {}},
+    {u"Calcul de Diamètres"_s, u"quand la pente est nulle (division par zéro)"_s,
+     u"slope_input=-0"_s, {}, u"slope_input=5e-324"_s, {}},
+    {u"Calcul de Diamètres"_s, u"quand la pente est négative (racine carrée d'un nombre négatif)"_s,
+     u"slope_input=-0.01"_s, {}, u"slope_input=0.01"_s, {}},
+    {u"Calcul de Diamètres"_s,
+     u"quand le produit Q·n est négatif (puissance 3/8 d'un nombre négatif)"_s,
+     u"flow_rate_input=-100"_s, {}, u"flow_rate_input=-100;roughness_input=-0.012"_s, {}},
+    {u"Calcul de Diamètres"_s,
+     u"quand le produit Q·n est négatif (puissance 3/8 d'un nombre négatif)"_s,
+     u"roughness_input=-0.012"_s, {}, u"roughness_input=0"_s, {}},
+
+    {u"Pertes de Charge"_s, u"quand un champ n'est pas un nombre"_s,
+     u"hl_length_input=cent"_s, {}, u"hl_length_input=100"_s, {}},
+    {u"Pertes de Charge"_s, u"quand la section A est nulle, pour un diamètre nul (division par zéro)"_s,
+     u"hl_diameter_input=0"_s, {}, u"hl_diameter_input=1"_s, {}},
+    {u"Pertes de Charge"_s, u"quand Re est nul, pour un débit nul (division par zéro)"_s,
+     u"hl_flow_input=0"_s, {}, u"hl_flow_input=1e-6"_s, {}},
+    {u"Pertes de Charge"_s,
+     u"quand Re est négatif, pour un débit et un diamètre de signes contraires (puissance 0.9 d'un nombre négatif)"_s,
+     u"hl_flow_input=-50"_s, {}, u"hl_flow_input=-50;hl_diameter_input=-200"_s, {}},
+    {u"Pertes de Charge"_s,
+     u"quand Re est négatif, pour un débit et un diamètre de signes contraires (puissance 0.9 d'un nombre négatif)"_s,
+     u"hl_diameter_input=-200"_s, {}, u"hl_diameter_input=200"_s, {}},
+    {u"Pertes de Charge"_s,
+     u"quand x est négatif ou nul, par exemple pour une rugosité très négative (logarithme d'un nombre non positif)"_s,
+     u"hl_roughness_input=-1"_s, {}, u"hl_roughness_input=-0.01"_s, {}},
+    // ε/D = 3.7 and a Reynolds number so large that 5.74/Re^0.9 vanishes next to 1.
+    {u"Pertes de Charge"_s, u"quand x vaut exactement 1 (log₁₀ x nul : division par zéro)"_s,
+     u"hl_diameter_input=1000;hl_roughness_input=3700;hl_flow_input=1e16"_s, {},
+     u"hl_diameter_input=1000;hl_roughness_input=3600;hl_flow_input=1e16"_s, {}},
+    {u"Pertes de Charge"_s,
+     u"quand (D/2)² ou V² dépasse le plus grand nombre représentable, environ 1.8·10³⁰⁸"_s,
+     u"hl_diameter_input=1e160"_s, {}, u"hl_diameter_input=1e150"_s, {}},
+    {u"Pertes de Charge"_s,
+     u"quand (D/2)² ou V² dépasse le plus grand nombre représentable, environ 1.8·10³⁰⁸"_s,
+     u"hl_flow_input=1e300"_s, {}, u"hl_flow_input=1e150"_s, {}},
+
+    {u"Analyse de Vitesses"_s, u"quand un champ n'est pas un nombre"_s,
+     u"vel_slope_input="_s, {}, u"vel_slope_input=0.005"_s, {}},
+    {u"Analyse de Vitesses"_s, u"quand n est nul (division par zéro)"_s,
+     u"vel_roughness_input=0"_s, {}, u"vel_roughness_input=1e-9"_s, {}},
+    {u"Analyse de Vitesses"_s,
+     u"quand le diamètre ou la pente est négatif (puissance fractionnaire d'un nombre négatif)"_s,
+     u"vel_diameter_input=-200"_s, {}, u"vel_roughness_input=-0.012"_s, {}},
+    {u"Analyse de Vitesses"_s,
+     u"quand le diamètre ou la pente est négatif (puissance fractionnaire d'un nombre négatif)"_s,
+     u"vel_slope_input=-0.005"_s, {}, u"vel_slope_input=0"_s, {}},
+
+    {u"Intensité de Pluie"_s,
+     u"quand un champ n'est pas un nombre (les deux champs sont lus quelle que soit la méthode)"_s,
+     u"return_period_input="_s, u"Méthode Rationnelle"_s, u"return_period_input=-1"_s,
+     u"Méthode Rationnelle"_s},
+    {u"Intensité de Pluie"_s,
+     u"quand un champ n'est pas un nombre (les deux champs sont lus quelle que soit la méthode)"_s,
+     u"duration_input=60 min"_s, u"Montana"_s, u"duration_input=60"_s, u"Montana"_s},
+    {u"Intensité de Pluie"_s,
+     u"avec « Méthode Rationnelle », quand t = −15 min (t + b nul : division par zéro)"_s,
+     u"duration_input=-15"_s, u"Méthode Rationnelle"_s, u"duration_input=-14"_s,
+     u"Méthode Rationnelle"_s},
+    {u"Intensité de Pluie"_s, u"avec « Montana », quand t est nul (division par zéro)"_s,
+     u"duration_input=0"_s, u"Montana"_s, u"duration_input=0"_s, u"Méthode Rationnelle"_s},
+    {u"Intensité de Pluie"_s,
+     u"avec « Montana », quand t ou T est négatif (racine carrée d'un nombre négatif)"_s,
+     u"duration_input=-1"_s, u"Montana"_s, u"duration_input=-1"_s, u"Méthode Rationnelle"_s},
+    {u"Intensité de Pluie"_s,
+     u"avec « Montana », quand t ou T est négatif (racine carrée d'un nombre négatif)"_s,
+     u"return_period_input=-10"_s, u"Montana"_s, u"return_period_input=0"_s, u"Montana"_s},
+
+    {u"Bassins de Rétention"_s, u"quand un champ n'est pas un nombre"_s,
+     u"basin_area_input=10 000"_s, {}, u"basin_area_input=10_000"_s, {}},
+    {u"Débits de Pointe"_s, u"quand un champ n'est pas un nombre"_s,
+     u"peak_coeff_input=0,6"_s, {}, u"peak_coeff_input=0.6"_s, {}},
+    {u"Calcul HMT"_s, u"quand un champ n'est pas un nombre"_s,
+     u"static_head_input=20 m"_s, {}, u"static_head_input=20"_s, {}},
+    {u"Sélection de Pompes"_s,
+     u"quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent"_s,
+     u"required_head_input=trente"_s, {}, u"required_head_input=30"_s, {}},
+    {u"Dimensionnement Réservoirs"_s, u"quand un champ n'est pas un nombre"_s,
+     u"peak_factor_input=1.5.0"_s, {}, u"peak_factor_input=1.50"_s, {}},
+    {u"Calcul de Puissance"_s, u"quand un champ n'est pas un nombre"_s,
+     u"power_head_input=25m"_s, {}, u"power_head_input=25"_s, {}},
+    {u"Calcul de Puissance"_s, u"quand le rendement est nul (division par zéro)"_s,
+     u"efficiency_input=0"_s, {}, u"efficiency_input=1e-9"_s, {}},
+    {u"Calcul de Puissance"_s, u"quand le rendement est nul (division par zéro)"_s,
+     u"efficiency_input=-0"_s, {}, u"efficiency_input=-0.75"_s, {}},
+    {u"Charge Polluante"_s,
+     u"quand un champ n'est pas un nombre ; le texte d'erreur remplace alors tout le résultat"_s,
+     u"bod_input=²00"_s, {}, u"bod_input=200"_s, {}},
+    {u"Stations d'Épuration"_s,
+     u"quand un champ n'est pas un nombre ; le texte d'erreur remplace alors tout le résultat"_s,
+     u"pop_equiv_input=dix mille"_s, {}, u"pop_equiv_input=1e4"_s, {}},
+    {u"Bilan Hydrique"_s,
+     u"quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent"_s,
+     u"leakage_input=inf m³"_s, {}, u"leakage_input=inf"_s, {}},
+};
+
+// Applies "field=text;..." and the list entry, presses the page's button and
+// returns the whole result text.
+QString compute(QWidget* page, const QString& fields, const QString& choice)
+{
+    velmora::test::fill(page, fields);
+    if (!choice.isEmpty()) {
+        auto* list = page->findChild<QComboBox*>();
+        if (!list || list->findText(choice) < 0)
+            return u"no entry "_s + choice;
+        list->setCurrentIndex(list->findText(choice));
+    }
+    auto* button = page->findChild<QPushButton*>();
+    if (!button)
+        return u"no button"_s;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* result = velmora::test::result_widget(page);
+    if (auto* label = qobject_cast<QLabel*>(result))
+        return label->text();
+    if (auto* text = qobject_cast<QTextEdit*>(result))
+        return text->toPlainText();
+    return u"no result"_s;
 }
 
 } // namespace
@@ -37,80 +259,134 @@ QString plain(const QString& rich_text)
 class TestExplanations : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { window = std::make_unique<Velmora>(); }
+    void initTestCase()
+    {
+        velmora::test::fail_on_qt_warnings();
+        window = std::make_unique<Velmora>();
+    }
     void cleanupTestCase() { window.reset(); }
 
-    void page_explains_itself_data();
-    void page_explains_itself();
+    void pinned_whole_data();
+    void pinned_whole();
+    void error_cases_data();
+    void error_cases();
+    void every_error_case_is_tried_data();
+    void every_error_case_is_tried();
+    void french_typography_data();
+    void french_typography();
     void shift_f1_enters_whats_this_mode();
 
 private:
     std::unique_ptr<Velmora> window;
 };
 
-void TestExplanations::page_explains_itself_data()
+void TestExplanations::pinned_whole_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QStringList>("constants"); // as the formula uses them
-    QTest::newRow("Calcul de Diamètres") << 0 << 0 << QStringList{"3.14159", "0.375", "0.5", "1000"};
-    QTest::newRow("Pertes de Charge")
-        << 0 << 1 << QStringList{"3.14159", "1e-06", "19.62", "3.7", "5.74", "0.9", "0.25", "1000"};
-    QTest::newRow("Analyse de Vitesses") << 0 << 2 << QStringList{"0.6666666666666666", "0.5", "4", "1000"};
-    QTest::newRow("Intensité de Pluie") << 1 << 0 << QStringList{"120", "15", "100", "0.5"};
-    QTest::newRow("Bassins de Rétention") << 1 << 1 << QStringList{"1000"};
-    QTest::newRow("Débits de Pointe") << 1 << 2 << QStringList{"1000", "3600"};
-    QTest::newRow("Courbes IDF")
-        << 1 << 3
-        << QStringList{"5, 10, 15, 30, 60 et 120 min", "150, 120, 100, 80, 60 et 40",
-                       "200, 160, 130, 100, 75 et 50", "10 ans", "100 ans"};
-    QTest::newRow("Calcul HMT") << 2 << 0 << QStringList{};
-    QTest::newRow("Sélection de Pompes")
-        << 2 << 1 << QStringList{"Q·0.5", "Q·0.75", "Q·1.25", "Q·1.5", "H·1.3", "H·1.1", "H·0.8", "H·0.6"};
-    QTest::newRow("Dimensionnement Réservoirs") << 2 << 2 << QStringList{};
-    QTest::newRow("Calcul de Puissance") << 2 << 3 << QStringList{"1000 kg/m³", "9.81", "3600", "1000"};
-    QTest::newRow("Charge Polluante") << 3 << 0 << QStringList{"/ 1000"};
-    QTest::newRow("Stations d'Épuration")
-        << 3 << 1 << QStringList{"EH·0.15", "·0.5", "/ 10", "EH·0.12", "/ 0.2", "EH·0.18", "·10", "/ 1000"};
-    QTest::newRow("Bilan Hydrique") << 3 << 2 << QStringList{};
+    QTest::addColumn<QString>("title");
+    for (const QString& title : kPageTitles)
+        QTest::newRow(qPrintable(title)) << title;
 }
 
-void TestExplanations::page_explains_itself()
+void TestExplanations::pinned_whole()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
-    QFETCH(QStringList, constants);
-    QWidget* p = page_of(*window, domain, page);
-    auto* button = p->findChild<QPushButton*>();
-    QWidget* result = result_of(p);
+    QFETCH(QString, title);
+    QWidget* page = page_titled(*window, title);
+    QVERIFY2(page, qPrintable(title));
+    auto* button = page->findChild<QPushButton*>();
+    QVERIFY(button);
+    QWidget* result = result_of(page);
     QVERIFY(result);
 
-    const QString tooltip = button->toolTip();
-    QVERIFY(!tooltip.isEmpty());
-    QVERIFY2(!tooltip.contains(u'\n'), qPrintable(tooltip));
+    QVERIFY(!button->toolTip().isEmpty());
+    QVERIFY2(!button->toolTip().contains(u'\n'), qPrintable(button->toolTip()));
+    QVERIFY(Qt::mightBeRichText(button->whatsThis()));
+    QCOMPARE(result->whatsThis(), button->whatsThis());
 
-    const QString text = button->whatsThis();
-    QVERIFY(Qt::mightBeRichText(text));
-    QCOMPARE(result->whatsThis(), text);
-    const QString words = plain(text);
-    // Where the page shows its error text.
-    QVERIFY2(words.contains(velmora::test::kError), qPrintable(words));
-
-    // Every unit its field labels name, such as "m³/jour" in "Apports (m³/jour):".
-    const auto labels = p->findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (!label->buddy())
-            continue;
-        const QString name = label->text();
-        QVERIFY2(words.contains(name), qPrintable(name)); // the field by its label
-        const qsizetype open = name.indexOf(u'(');
-        if (open >= 0) {
-            const QString unit = name.mid(open + 1, name.indexOf(u')') - open - 1);
-            QVERIFY2(words.contains(unit), qPrintable(unit));
-        }
+    const QString help = help_of(page);
+    QFile file(pinned_path(title));
+    if (qEnvironmentVariableIsSet("VELMORA_WRITE_EXPLANATIONS")) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(help.toUtf8());
+        return;
     }
-    for (const QString& constant : constants)
-        QVERIFY2(words.contains(constant), qPrintable(constant + QStringLiteral(" in ") + words));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QCOMPARE(help, QString::fromUtf8(file.readAll()));
+}
+
+void TestExplanations::error_cases_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kErrorCases)); ++i) {
+        const ErrorCase& c = kErrorCases[i];
+        QTest::addRow("%s: %s", qPrintable(c.page), qPrintable(c.failing)) << i;
+    }
+}
+
+void TestExplanations::error_cases()
+{
+    QFETCH(int, index);
+    const ErrorCase& c = kErrorCases[index];
+    // Each set of inputs on a page of its own, the other fields at their defaults.
+    Velmora near_window;
+    QWidget* page = velmora::test::show_page(near_window, c.page);
+    QVERIFY2(page, qPrintable(c.page));
+    QVERIFY2(listed_error_cases(page).contains(c.statement), qPrintable(c.statement));
+    const QString near = compute(page, c.near, c.near_choice);
+    QVERIFY2(near != kError && !near.startsWith(u"no "_s), qPrintable(c.near + u" → "_s + near));
+
+    Velmora failing_window;
+    page = velmora::test::show_page(failing_window, c.page);
+    QVERIFY(page);
+    // A chart drawn before keeps its drawing when the page fails.
+    auto* chart = page->findChild<velmora::gui::ChartPanel*>();
+    QString drawn;
+    if (chart) {
+        QVERIFY(compute(page, {}, {}) != kError);
+        drawn = chart->data_text();
+    }
+    QCOMPARE(compute(page, c.failing, c.failing_choice), kError);
+    if (chart)
+        QCOMPARE(chart->data_text(), drawn);
+}
+
+void TestExplanations::every_error_case_is_tried_data()
+{
+    pinned_whole_data();
+}
+
+void TestExplanations::every_error_case_is_tried()
+{
+    QFETCH(QString, title);
+    QWidget* page = page_titled(*window, title);
+    QVERIFY2(page, qPrintable(title));
+    for (const QString& statement : listed_error_cases(page)) {
+        const bool tried = std::any_of(std::begin(kErrorCases), std::end(kErrorCases),
+                                       [&](const ErrorCase& c) {
+                                           return c.page == title && c.statement == statement;
+                                       });
+        QVERIFY2(tried, qPrintable(statement));
+    }
+}
+
+void TestExplanations::french_typography_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("colon") << u"Calcul : x"_s << u"Calcul\u202F: x"_s;
+    QTest::newRow("semicolon, question, exclamation") << u"a ; b ? c !"_s << u"a\u202F; b\u202F? c\u202F!"_s;
+    QTest::newRow("quotes") << u"« Débit (L/s): »"_s << u"«\u202FDébit (L/s):\u202F»"_s;
+    QTest::newRow("quoted text keeps its colon") << u"« Erreur: x »"_s << u"«\u202FErreur: x\u202F»"_s;
+    QTest::newRow("number and unit") << u"0.15 m³/jour par EH, 10 ans, 120 mm·min/h, 5 m"_s
+                                     << u"0.15\u00A0m³/jour par EH, 10\u00A0ans, 120\u00A0mm·min/h, 5\u00A0m"_s;
+    QTest::newRow("number and word") << u"0.5 et 10 mille"_s << u"0.5 et 10 mille"_s;
+    QTest::newRow("unit inside a longer word") << u"3 mois, 2 mmHg"_s << u"3 mois, 2 mmHg"_s;
+}
+
+void TestExplanations::french_typography()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(velmora::gui::french_typography(text), expected);
 }
 
 // Shift+F1 from a field enters What's This mode; a click on a page's button
@@ -120,8 +396,10 @@ void TestExplanations::shift_f1_enters_whats_this_mode()
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QWidget* p = page_of(*window, 0, 0);
+    QWidget* p = velmora::test::show_page(*window, u"Calcul de Diamètres");
+    QVERIFY(p);
     auto* field = p->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
+    QVERIFY(field);
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QVERIFY(!QWhatsThis::inWhatsThisMode());
@@ -129,6 +407,7 @@ void TestExplanations::shift_f1_enters_whats_this_mode()
     QVERIFY(QWhatsThis::inWhatsThisMode());
 
     auto* button = p->findChild<QPushButton*>();
+    QVERIFY(button);
     const QPoint centre = button->mapTo(window.get(), button->rect().center());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
     QVERIFY(!QWhatsThis::inWhatsThisMode());
@@ -137,8 +416,9 @@ void TestExplanations::shift_f1_enters_whats_this_mode()
     QCOMPARE(popup->metaObject()->className(), "QWhatsThat");
     popup->close();
     // The click explained; it computed nothing.
-    QCOMPARE(p->findChild<QLabel*>(QStringLiteral("diameter_result"))->text(),
-             QStringLiteral("Diamètre recommandé: -"));
+    auto* result = p->findChild<QLabel*>(QStringLiteral("diameter_result"));
+    QVERIFY(result);
+    QCOMPARE(result->text(), QStringLiteral("Diamètre recommandé: -"));
 }
 
 QTEST_MAIN(TestExplanations)

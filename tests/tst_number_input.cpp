@@ -118,7 +118,8 @@ void TestNumberInput::accepted()
     QFETCH(QString, text);
     QFETCH(double, expected);
     const std::optional<double> value = parse_number(text);
-    QVERIFY2(value.has_value(), qPrintable(text));
+    if (!value)
+        QFAIL(qPrintable(text + " was refused"));
     QVERIFY2(same_double(*value, expected),
              qPrintable(QString("%1 read as %2").arg(text).arg(*value, 0, 'g', 17)));
 }

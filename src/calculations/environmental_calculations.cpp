@@ -18,19 +18,23 @@ TreatmentSizing treatment_plant_sizing(double pop_equiv, double bod_load,
     const double bod_total = pop_equiv * bod_load / 1000.0; // kg/day
     if (treatment_type == "Boues activées") {
         const double capacity = pop_equiv * 0.15;
-        return {capacity, bod_total * 0.5, capacity / 10.0};
+        return {.capacity = capacity,
+                .reactor_volume = bod_total * 0.5,
+                .filter_area = capacity / 10.0};
     }
     if (treatment_type == "Filtres biologiques")
-        return {pop_equiv * 0.12, 0.0, bod_total / 0.2};
+        return {.capacity = pop_equiv * 0.12,
+                .reactor_volume = 0.0,
+                .filter_area = bod_total / 0.2};
     const double capacity = pop_equiv * 0.18;
-    return {capacity, capacity * 10.0, 0.0};
+    return {.capacity = capacity, .reactor_volume = capacity * 10.0, .filter_area = 0.0};
 }
 
 WaterBalance water_balance(double inflow, double consumption, double evaporation,
                            double leakage)
 {
     const double outflows = consumption + evaporation + leakage;
-    return {inflow, outflows, inflow - outflows};
+    return {.inflow = inflow, .outflows = outflows, .net_balance = inflow - outflows};
 }
 
 } // namespace velmora::calc

@@ -30,7 +30,11 @@ PumpSelection pump_selection(double flow_required, double head_required,
     else if (pump_type == "Volute")
         efficiency = 0.8;
     const double power = pump_power(flow_required / 3600.0, head_required, efficiency);
-    return {pump_type, efficiency, power, flow_required, head_required};
+    return {.type = pump_type,
+            .efficiency = efficiency,
+            .power = power,
+            .flow = flow_required,
+            .head = head_required};
 }
 
 } // namespace velmora::calc

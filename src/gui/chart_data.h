@@ -9,12 +9,12 @@
 
 namespace velmora::gui {
 
-// What a page draws, declared by name (designated initializers): every part
-// has a default, so that a declaration names only the parts its figure has.
+// What a page draws, declared by name (designated initializers): a part a
+// figure may lack has a default, so that its declaration leaves it out.
 // Values that are not finite never reach Qt Charts: they are left out, and a
 // figure without any finite value keeps only its title.
 struct ChartLabels {
-    QString title{};
+    QString title;
     QString x_title{};
     QString y_title{};
     bool legend = false;
@@ -22,17 +22,17 @@ struct ChartLabels {
 };
 
 struct LineSpec {
-    QString name{};
-    QList<QPointF> points{};
-    QColor color{};
+    QString name;
+    QList<QPointF> points;
+    QColor color;
     qreal width = 0;          // 0 keeps the chart's default pen width
     qreal marker_size = 0;    // > 0: circle markers only, no line
 };
 
 struct BarSpec {
-    QString category{};
-    double value = 0;
-    QColor color{};
+    QString category;
+    double value;
+    QColor color;
 };
 
 // Each line with its finite points only, in order: what a line chart draws.

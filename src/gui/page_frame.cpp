@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
 
 namespace velmora::gui {
 
@@ -173,28 +176,48 @@ ChartPanel* PageBuilder::add_chart(const char* name)
     return chart;
 }
 
+QString french_typography(const QString& text)
+{
+    QString typeset = text;
+    for (const QString& mark : {u":"_s, u";"_s, u"!"_s, u"?"_s, u"\u00BB"_s})
+        typeset.replace(u' ' + mark, u'\u202F' + mark);
+    typeset.replace(u"\u00AB "_s, u"\u00AB\u202F"_s);
+    // The units these texts use, longest first; a unit is a whole word.
+    static const QRegularExpression number_and_unit(
+        uR"((?<=\d) (?=(?:g/EH/jour|kg/jour|m³/jour|mm·min/h|m³/h|m³/s|m²/s|m/s²|mm/h|kg/m³|L/s|m/m|mg/L|mm|m³|m²|m/s|kW|min|ans|jours|°C|%|kg|m|W|g|h|s)(?![\w/²³·])))"_s);
+    typeset.replace(number_and_unit, u"\u00A0"_s);
+    return typeset;
+}
+
 QString explanation_text(const Explanation& e)
 {
+    // The parts are plain text: "Re < 2000" must not open a tag.
     auto list = [](const QStringList& items) {
         QString html = QStringLiteral("<ul>");
         for (const QString& item : items)
-            html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
+            html += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>");
         return html + QStringLiteral("</ul>");
     };
-    QString html = QStringLiteral("<p><b>") + e.method + QStringLiteral("</b><br>") + e.context
-        + QStringLiteral("</p><p>Calcul :</p>") + list(e.formula);
+    QString html = u"<p><b>"_s + e.method.toHtmlEscaped() + u"</b><br>"_s + e.context.toHtmlEscaped()
+        + u"</p><p>Calcul :</p>"_s + list(e.formula);
     if (!e.symbols.isEmpty())
-        html += QStringLiteral("<p>Symboles :</p>") + list(e.symbols);
+        html += u"<p>Symboles :</p>"_s + list(e.symbols);
     if (!e.constants.isEmpty())
-        html += QStringLiteral("<p>Constantes :</p>") + list(e.constants);
-    return html + QStringLiteral("<p>") + e.errors + QStringLiteral("</p>");
+        html += u"<p>Constantes :</p>"_s + list(e.constants);
+    if (!e.limits.isEmpty())
+        html += u"<p>Limites : "_s + e.limits.toHtmlEscaped() + u"</p>"_s;
+    if (e.errors.isEmpty())
+        html += u"<p>Rien ne peut échouer ici : « "_s + kErrorText + u" » n'apparaît jamais.</p>"_s;
+    else
+        html += u"<p>« "_s + kErrorText + u" » s'affiche :</p>"_s + list(e.errors);
+    return french_typography(html);
 }
 
 void PageBuilder::explain(const Explanation& explanation)
 {
     const QString text = explanation_text(explanation);
     if (button_) {
-        button_->setToolTip(explanation.tooltip);
+        button_->setToolTip(french_typography(explanation.tooltip));
         button_->setWhatsThis(text);
     }
     QWidget* result = result_ ? result_ : chart_;

@@ -27,17 +27,23 @@ inline const QString kErrorText = QStringLiteral("Erreur: valeurs numériques re
 
 // What a page explains about itself: a one-line tooltip on its button, and a
 // What's This text (Shift+F1, then a click) on its button and its result, built
-// from the parts below. Numbers are written with the point, as fields read them.
-// Declared by name; a part a page lacks (symbols without a form) is left out.
+// from the parts below. Numbers are written with the point, as fields read them;
+// spaces are plain, French typography is applied when the text is built.
 struct Explanation {
-    QString tooltip{};       // what the page computes, and in which unit
-    QString method{};        // the method's name
-    QString context{};       // one line of engineering context
-    QStringList formula{};   // the computation, step by step, in the page's order
-    QStringList symbols{};   // one per form row, in row order: symbol, label, unit, conversion
-    QStringList constants{}; // every constant the formula uses, with its value
-    QString errors{};        // when the page shows its error text instead
+    QString tooltip;          // what the page computes, and in which unit
+    QString method;           // the method's name
+    QString context;          // what the result is, in an engineer's words
+    QStringList formula;      // the computation, step by step, in the page's order
+    QStringList symbols{};    // one per form row, in row order: symbol, label, unit, conversion
+    QStringList constants{};  // every constant the formula uses, with its value
+    QString limits{};         // where the formula holds, what it leaves out
+    QStringList errors{};     // each case in which the page shows its error text
 };
+
+// French typography for the program's own texts: a narrow no-break space
+// before « ; : ! ? » and inside « », a no-break space between a number and
+// its unit. Texts quoted inside « » keep their own form.
+QString french_typography(const QString& text);
 
 // The What's This text of an explanation, as rich text.
 QString explanation_text(const Explanation& explanation);

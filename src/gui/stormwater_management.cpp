@@ -37,24 +37,30 @@ QWidget* StormwaterManagementTab::create_rainfall_tab()
                     &StormwaterManagementTab::calculate_rainfall_intensity);
     rainfall_result = page.add_result_label("rainfall_result", u"Intensité de pluie: -"_s);
     page.explain({
-        u"Calcule l'intensité de pluie (formule rationnelle ou de Montana), en mm/h"_s,
-        u"Intensité de pluie : formule rationnelle ou loi de Montana"_s,
-        u"Intensité moyenne d'une averse de durée t ; la loi de Montana la fait croître avec la période de retour T."_s,
-        {
-            u"« Méthode Rationnelle » : i = 120 / (t + 15) ; T est lu mais n'entre pas dans la formule"_s,
-            u"« Montana » : i = (100·T^0.5) / t^0.5"_s,
+        .tooltip = u"Intensité moyenne de pluie pour une durée d'averse (formule de type Talbot ou de Montana), en mm/h"_s,
+        .method = u"Intensité de pluie : formule de type Talbot (« Méthode Rationnelle ») ou de Montana"_s,
+        .context = u"L'intensité moyenne i d'une averse de durée t. Les coefficients sont fixes : ils ne viennent pas des statistiques d'une station."_s,
+        .formula = {
+            u"« Méthode Rationnelle » : i = a / (t + b), formule de type Talbot ; la période de retour T est lue mais n'intervient pas"_s,
+            u"« Montana » : i = 100·T^(1/2) / t^(1/2), soit i = a·t^(−b) avec a = 100·T^(1/2) et b = 1/2"_s,
             u"résultat en mm/h, à une décimale"_s,
         },
-        {
-            u"t : « Durée (min): », en min"_s,
+        .symbols = {
+            u"t : « Durée (min): », durée de l'averse en min"_s,
             u"T : « Période de retour (ans): », en ans"_s,
             u"« Méthode: » : Méthode Rationnelle ou Montana"_s,
         },
-        {
-            u"formule rationnelle : a = 120, b = 15 min"_s,
-            u"loi de Montana : facteur 100, exposants 0.5 de T et de t"_s,
+        .constants = {
+            u"formule de type Talbot : a = 120 mm·min/h et b = 15 min, les mêmes pour toute période de retour"_s,
+            u"formule de Montana : facteur 100, exposant 1/2 de T et de t"_s,
         },
-        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre (les deux champs sont lus quelle que soit la méthode), pour une durée de -15 min en rationnelle ou de 0 en Montana (division par zéro) et une durée ou une période de retour négative en Montana (racine d'un nombre négatif)."_s,
+        .limits = u"avec « Montana » l'intensité croît comme la racine carrée de T (multipliée par 3.16 environ de 10 à 100 ans) ; avec « Méthode Rationnelle » elle ne dépend pas de T."_s,
+        .errors = {
+            u"quand un champ n'est pas un nombre (les deux champs sont lus quelle que soit la méthode)"_s,
+            u"avec « Méthode Rationnelle », quand t = −15 min (t + b nul : division par zéro)"_s,
+            u"avec « Montana », quand t est nul (division par zéro)"_s,
+            u"avec « Montana », quand t ou T est négatif (racine carrée d'un nombre négatif)"_s,
+        },
     });
     return page.page();
 }
@@ -71,22 +77,25 @@ QWidget* StormwaterManagementTab::create_retention_tab()
     page.add_button(u"Calculer Volume"_s, this, &StormwaterManagementTab::calculate_retention_volume);
     retention_result = page.add_result_label("retention_result", u"Volume de rétention: -"_s);
     page.explain({
-        u"Calcule le volume de ruissellement à retenir, en m³"_s,
-        u"Volume de rétention : volume ruisselé"_s,
-        u"Le volume que le bassin versant fait ruisseler pour une hauteur de pluie ; aucun rendement de rétention n'est appliqué sur cette page."_s,
-        {
+        .tooltip = u"Volume que le bassin versant fait ruisseler pour une hauteur de pluie, en m³"_s,
+        .method = u"Volume de rétention : volume ruisselé"_s,
+        .context = u"Le volume que le bassin versant de surface A et de coefficient de ruissellement C fait ruisseler pour une hauteur de pluie h."_s,
+        .formula = {
             u"h = Hauteur de pluie / 1000 (mm → m)"_s,
-            u"V = A·C·h, multiplié de gauche à droite, en m³, à une décimale"_s,
+            u"V = A·C·h, en m³, à une décimale"_s,
         },
-        {
+        .symbols = {
             u"A : « Surface du bassin versant (m²): », en m²"_s,
             u"C : « Coefficient de ruissellement: », sans unité"_s,
             u"h : « Hauteur de pluie (mm): », en mm, divisée par 1000 (m)"_s,
         },
-        {
+        .constants = {
             u"1000 : mm → m"_s,
         },
-        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre."_s,
+        .limits = u"le volume ruisselé entier, sans débit de fuite déduit ni rendement de rétention appliqué."_s,
+        .errors = {
+            u"quand un champ n'est pas un nombre"_s,
+        },
     });
     return page.page();
 }
@@ -102,23 +111,26 @@ QWidget* StormwaterManagementTab::create_peak_flow_tab()
     page.add_button(u"Calculer Débit de Pointe"_s, this, &StormwaterManagementTab::calculate_peak_flow);
     peak_result = page.add_result_label("peak_result", u"Débit de pointe: -"_s);
     page.explain({
-        u"Calcule le débit de pointe par la méthode rationnelle, en m³/s"_s,
-        u"Débit de pointe : méthode rationnelle"_s,
-        u"Le débit maximal qu'une pluie d'intensité i fait ruisseler d'une surface imperméable A."_s,
-        {
+        .tooltip = u"Débit de pointe d'une surface imperméable par la méthode rationnelle, en m³/s"_s,
+        .method = u"Débit de pointe : méthode rationnelle"_s,
+        .context = u"Le débit maximal Q = C·i·A qu'une pluie d'intensité i fait ruisseler d'une surface A."_s,
+        .formula = {
             u"i = Intensité / 1000 / 3600 (mm/h → m/s)"_s,
-            u"Q = C·i·A, multiplié de gauche à droite, en m³/s, à deux décimales"_s,
+            u"Q = C·i·A, en m³/s, à deux décimales"_s,
         },
-        {
+        .symbols = {
             u"A : « Surface imperméable (m²): », en m²"_s,
             u"C : « Coefficient de ruissellement: », sans unité"_s,
             u"i : « Intensité de pluie (mm/h): », en mm/h, divisée par 1000 puis par 3600 (m/s)"_s,
         },
-        {
+        .constants = {
             u"1000 : mm → m"_s,
             u"3600 : h → s"_s,
         },
-        u"« Erreur: valeurs numériques requises » s'affiche quand un champ n'est pas un nombre."_s,
+        .limits = u"l'intensité à saisir est celle d'une pluie de durée égale au temps de concentration du bassin versant ; la méthode vaut pour de petits bassins versants."_s,
+        .errors = {
+            u"quand un champ n'est pas un nombre"_s,
+        },
     });
     return page.page();
 }
@@ -130,20 +142,17 @@ QWidget* StormwaterManagementTab::create_idf_tab()
     idf_canvas = page.add_chart("idf_canvas");
     page.add_button(u"Générer Courbe IDF"_s, this, &StormwaterManagementTab::generate_idf_curve);
     page.explain({
-        u"Trace les courbes intensité-durée-fréquence de référence pour 10 et 100 ans, en mm/h"_s,
-        u"Courbes intensité-durée-fréquence (IDF)"_s,
-        u"Des courbes de référence fixes : l'intensité d'une pluie baisse avec sa durée et croît avec sa période de retour."_s,
-        {
+        .tooltip = u"Trace deux courbes intensité-durée-fréquence illustratives, pour 10 et 100 ans, en mm/h"_s,
+        .method = u"Courbes intensité-durée-fréquence (IDF)"_s,
+        .context = u"Deux séries fixes, illustratives : elles ne viennent pas des statistiques d'une station. L'intensité baisse quand la durée augmente et croît avec la période de retour."_s,
+        .formula = {
             u"aucun calcul : deux séries fixes tracées point par point, durée en min, intensité en mm/h"_s,
             u"T = 10 ans : 150, 120, 100, 80, 60 et 40 mm/h"_s,
             u"T = 100 ans : 200, 160, 130, 100, 75 et 50 mm/h"_s,
         },
-        {},
-        {
+        .constants = {
             u"durées : 5, 10, 15, 30, 60 et 120 min"_s,
-            u"périodes de retour : 10 ans et 100 ans"_s,
         },
-        u"Cette page ne lit aucun champ et ne peut pas échouer : « Erreur: valeurs numériques requises » n'y apparaît jamais."_s,
     });
     return page.page();
 }
@@ -195,10 +204,13 @@ void StormwaterManagementTab::generate_idf_curve()
             result.append({durations[i], intensities[i]});
         return result;
     };
-    idf_canvas->draw_lines({u"Courbes Intensité-Durée-Fréquence"_s, u"Durée (min)"_s,
-                            u"Intensité (mm/h)"_s, true, true},
-                           {{u"T=10 ans"_s, points(t10), QColor(0, 0, 255)},
-                            {u"T=100 ans"_s, points(t100), QColor(255, 0, 0)}});
+    idf_canvas->draw_lines({.title = u"Courbes Intensité-Durée-Fréquence"_s,
+                            .x_title = u"Durée (min)"_s,
+                            .y_title = u"Intensité (mm/h)"_s,
+                            .legend = true,
+                            .grid = true},
+                           {{.name = u"T=10 ans"_s, .points = points(t10), .color = QColor(0, 0, 255)},
+                            {.name = u"T=100 ans"_s, .points = points(t100), .color = QColor(255, 0, 0)}});
 }
 
 } // namespace velmora::gui
