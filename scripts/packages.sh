@@ -26,11 +26,13 @@ ensure_packages() {
 
 # qt6-translations-l10n holds Qt's own French texts, loaded at run time.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n)
-# Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test; locales-all for the
+# Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test, with xprop, a
+# private D-Bus session and the accessibility bus to read it; locales-all for the
 # French-desktop tests; desktop-file-utils, appstream and man-db to validate what
 # gets installed; python3 to check that the exact tables are current.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm locales-all
-    desktop-file-utils appstream man-db python3)
+    desktop-file-utils appstream man-db python3 x11-utils dbus-daemon at-spi2-core
+    python3-pyatspi)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the package.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian)
 # The LLVM version for ./scripts/check: the one this Debian release makes its

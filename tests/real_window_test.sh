@@ -1,20 +1,44 @@
 #!/usr/bin/env bash
 # Starts the real program on a real X server (Xvfb), finds its window by title,
 # checks where it opened, clicks through its domain tabs, closes it as a user
-# would and checks the exit status.
-# usage: real_window_test.sh VELMORA SEND_CLOSE
+# would and checks the exit status. Also what only the real program sets up:
+# the desktop entry its window belongs to and Qt's own texts in French, read
+# from the window's X properties and from the accessibility tree.
+# usage: real_window_test.sh VELMORA SEND_CLOSE DESKTOP_ENTRY
 set -euo pipefail
+# Menus are read over the accessibility bus of a private D-Bus session.
+[ -n "${VELMORA_PRIVATE_BUS:-}" ] || exec env VELMORA_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
 velmora=$1
 send_close=$2
-source "$(dirname "$0")/x11_session.sh"
+desktop_entry=$3
+tests_dir=$(dirname "$0")
+source "$tests_dir/x11_session.sh"
 # The console must stay empty, and Qt 6.8 speaks up under a locale that is not
 # UTF-8 (a new container sets none): a French desktop's, whatever the caller's.
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
 start_xvfb
-start_program "$velmora"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/bus.log" 2>&1 &
+bus_pid=$!
+trap 'kill "$bus_pid" 2>/dev/null || true; session_cleanup' EXIT
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$velmora"
 find_window
 echo "window $window"
+
+# The window manager matches a window to its desktop entry by WM_CLASS and the
+# entry's StartupWMClass; Qt versions that also publish the desktop file name
+# (Qt 6.4 does not) must publish the entry's own.
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+wm_class=$(xprop -id "$window" WM_CLASS)
+[ "$wm_class" = "WM_CLASS(STRING) = \"$startup_class\", \"$startup_class\"" ] \
+    || fail "$wm_class, expected the desktop entry's StartupWMClass $startup_class"
+desktop_file=$(xprop -id "$window" -notype _KDE_NET_WM_DESKTOP_FILE)
+case "$desktop_file" in
+    *"no such atom"* | *"not found"*) echo "$wm_class; no desktop file name published" ;;
+    *) [ "$desktop_file" = "_KDE_NET_WM_DESKTOP_FILE = \"$(basename "$desktop_entry" .desktop)\"" ] \
+           || fail "$desktop_file, expected $(basename "$desktop_entry" .desktop)"
+       echo "$wm_class; $desktop_file" ;;
+esac
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "geometry ${X},${Y} ${WIDTH}x${HEIGHT}"
@@ -32,6 +56,13 @@ xdotool key Return
 for _ in $(seq 50); do [ "$(result_band)" != "$before" ] && break; sleep 0.1; done
 [ "$(result_band)" != "$before" ] || fail "Return in the first field computed nothing"
 echo "Return computed"
+
+# The field's own context menu (the Menu key) speaks Qt's French.
+menu=$(/usr/bin/python3 "$tests_dir/read_menu.py") || fail "no context menu on the first field"
+echo "field menu: $(paste -sd '|' <<<"$menu")"
+for entry in "Copier" "Coller" "Tout sélectionner"; do
+    grep -qxF "$entry" <<<"$menu" || fail "no '$entry' in the field's menu"
+done
 heading=$(settled_heading_hash)
 xdotool key ctrl+Next
 [ "$(settled_heading_hash)" != "$heading" ] || fail "Ctrl+PgDown did not change the domain tab"

@@ -6,10 +6,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using velmora::gui::parse_number;
 
@@ -29,6 +31,30 @@ bool same_double(double a, double b)
 QString cp(char32_t c)
 {
     return QStringView(QChar::fromUcs4(c)).toString();
+}
+
+// start · factor^times written out in decimal, by schoolbook arithmetic on its
+// digits: the boundaries of the double range need hundreds of them.
+QString written_out(quint64 start, int factor, int times)
+{
+    std::vector<int> digits; // least significant first
+    for (; start != 0; start /= 10)
+        digits.push_back(int(start % 10));
+    for (int t = 0; t < times; ++t) {
+        int carry = 0;
+        for (int& d : digits) {
+            const int v = d * factor + carry;
+            d = v % 10;
+            carry = v / 10;
+        }
+        for (; carry != 0; carry /= 10)
+            digits.push_back(carry % 10);
+    }
+    QString text;
+    for (int d : digits)
+        text += QChar(u'0' + d);
+    std::reverse(text.begin(), text.end());
+    return text;
 }
 
 } // namespace
@@ -111,6 +137,49 @@ void TestNumberInput::accepted_data()
     QTest::newRow("tie to even") << "9007199254740993" << 9007199254740992.0;
     QTest::newRow("tie to even, upwards") << "9007199254740995" << 9007199254740996.0;
     QTest::newRow("negative zero") << "-0" << -0.0;
+
+    // Long runs of leading zeros, before or after the point: the order of
+    // magnitude that tells overflow from underflow counts from the first
+    // significant digit.
+    for (int zeros : {201, 202, 400, 1000}) {
+        QTest::addRow("%d zeros, then 1e-400", zeros) << QString(zeros, u'0') + "1e-400" << 0.0;
+        QTest::addRow("0.%d zeros, then 1e-400", zeros) << "0." + QString(zeros, u'0') + "1e-400" << 0.0;
+        QTest::addRow("%d zeros, then 1e400", zeros) << QString(zeros, u'0') + "1e400" << kInf;
+    }
+    QTest::newRow("negative, 300 zeros, then 1e-400") << "-" + QString(300, u'0') + "1e-400" << -0.0;
+    QTest::newRow("0.1000 zeros 1e1400 is 1e399") << "0." + QString(1000, u'0') + "1e1400" << kInf;
+    QTest::newRow("0.1000 zeros 1e1300 is 1e299") << "0." + QString(1000, u'0') + "1e1300" << 1e299;
+    QTest::newRow("1 and 1000 zeros e-1300 is 1e-300") << "1" + QString(1000, u'0') + "e-1300" << 1e-300;
+    QTest::newRow("1 and 1000 zeros e-1400 is 1e-400") << "1" + QString(1000, u'0') + "e-1400" << 0.0;
+    // The exponent pointing one way, the digits the other.
+    QTest::newRow("0.1000 zeros 1e600 is 1e-401") << "0." + QString(1000, u'0') + "1e600" << 0.0;
+    QTest::newRow("1 and 1000 zeros e-600 is 1e400") << "1" + QString(1000, u'0') + "e-600" << kInf;
+    QTest::newRow("zeros around the 1 of 1e-400")
+        << QString(500, u'0') + "1" + QString(500, u'0') + "e-900" << 0.0;
+
+    // The ends of the range, where rounding ties to even decide. The largest
+    // double plus half its last step, 2^1024 - 2^970 = (2^54 - 1) · 2^970, is
+    // a tie: to even is beyond the range.
+    const QString top_tie = written_out((quint64(1) << 54) - 1, 2, 970);
+    QString below_top_tie = top_tie;
+    below_top_tie.back() = QChar(below_top_tie.back().unicode() - 1); // it ends in 2
+    constexpr double largest = std::numeric_limits<double>::max();
+    QTest::newRow("tie above the largest double") << top_tie << kInf;
+    QTest::newRow("tie above the largest double, negative") << "-" + top_tie << -kInf;
+    QTest::newRow("tie above the largest double, as d.ddd e308")
+        << top_tie.left(1) + "." + top_tie.mid(1) + "e308" << kInf;
+    QTest::newRow("tie above the largest double, after 300 zeros") << QString(300, u'0') + top_tie << kInf;
+    QTest::newRow("just below that tie") << below_top_tie << largest;
+    // Half the smallest subnormal, 2^-1075 = 5^1075 · 10^-1075, is a tie: to
+    // even is zero. 5^1075 ends in 5.
+    const QString low_tie = written_out(5, 5, 1074);
+    constexpr double smallest = std::numeric_limits<double>::denorm_min();
+    QTest::newRow("tie at half the smallest subnormal") << low_tie + "e-1075" << 0.0;
+    QTest::newRow("tie at half the smallest subnormal, negative") << "-" + low_tie + "e-1075" << -0.0;
+    QTest::newRow("tie at half the smallest subnormal, written out")
+        << "0." + QString(1075 - low_tie.size(), u'0') + low_tie << 0.0;
+    QTest::newRow("just above that tie") << low_tie + "1e-1076" << smallest;
+    QTest::newRow("just below that tie") << low_tie.chopped(1) + "49999e-1079" << 0.0;
 }
 
 void TestNumberInput::accepted()

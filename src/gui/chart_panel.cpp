@@ -184,12 +184,6 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
             series = scatter;
         } else {
             series = new QLineSeries;
-            QPen pen = series->pen();
-            pen.setColor(line.color);
-            pen.setStyle(Qt::SolidLine);
-            if (line.width > 0)
-                pen.setWidthF(line.width);
-            series->setPen(pen);
         }
         series->setName(line.name);
         QList<QPointF> scaled = line.points;
@@ -197,6 +191,16 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
             p = {p.x() * x_range->scale, p.y() * y_range->scale};
         series->append(scaled);
         figure->addSeries(series);
+        if (line.marker_size <= 0) {
+            // Once added, a line has the chart's own pen: its width stays
+            // unless the page asks for one.
+            QPen pen = series->pen();
+            pen.setColor(line.color);
+            pen.setStyle(Qt::SolidLine);
+            if (line.width > 0)
+                pen.setWidthF(line.width);
+            series->setPen(pen);
+        }
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }

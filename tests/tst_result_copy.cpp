@@ -1,0 +1,256 @@
+// A result label copied out the way a user does it: reached with Tab from the
+// page's button, selected and copied from its context menu (clicked with the
+// mouse), or selected by dragging across part of it and copied with Ctrl+C.
+// Every event goes through the window, as the platform delivers a user's.
+#include "application.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "test_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmora::test;
+using velmora::Velmora;
+
+namespace {
+
+const QString kSentinel = QStringLiteral("presse-papiers intact");
+
+// An entry's text as the user reads it: no mnemonic marker, no shortcut.
+QString shown_text(const QAction* action)
+{
+    return action->text().section(u'\t', 0, 0).remove(u'&');
+}
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    const auto actions = menu->actions();
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && shown_text(action) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QWindow* window_of(QWidget* widget)
+{
+    return widget->window()->windowHandle();
+}
+
+QPoint in_window(QWidget* widget, QPoint point)
+{
+    return widget->mapTo(widget->window(), point);
+}
+
+// A right click on the label, through its window: the window turns the press
+// into the context menu request. Returns the menu that opened, if any.
+QMenu* open_menu(QLabel* label)
+{
+    const QPoint where(4, label->height() / 2);
+    QTest::mouseClick(window_of(label), Qt::RightButton, {}, in_window(label, where));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Clicks the entry with the mouse, where the menu shows it.
+void click_entry(QMenu* menu, QAction* action)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// The x where the character at `index` of the label's text begins.
+int x_of_boundary(const QLabel* label, qsizetype index)
+{
+    return label->contentsRect().left()
+        + QFontMetrics(label->font()).horizontalAdvance(label->text().left(index));
+}
+
+} // namespace
+
+class TestResultCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { window.reset(); }
+
+    void tab_from_button_reaches_result_data() { add_result_pages(); }
+    void tab_from_button_reaches_result();
+    void menu_select_all_then_copy_data() { add_result_pages(); }
+    void menu_select_all_then_copy();
+    void menu_copy_disabled_without_selection_data() { add_result_pages(); }
+    void menu_copy_disabled_without_selection();
+    void ctrl_c_copies_a_mouse_selection_data() { add_result_pages(); }
+    void ctrl_c_copies_a_mouse_selection();
+
+private:
+    static void add_result_pages();
+    // The page of the running row, shown, its result computed by a click on
+    // its button; nullptr (and a failure) when the page or label is missing.
+    QLabel* computed_result();
+
+    std::unique_ptr<Velmora> window;
+    QPushButton* button = nullptr; // the button of the page computed_result() showed
+};
+
+void TestResultCopy::initTestCase()
+{
+    // The menu entries in Qt's French words, as the program shows them.
+    velmora::setup_application(*qApp);
+}
+
+void TestResultCopy::init()
+{
+    window = std::make_unique<Velmora>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The window puts the focus in its first field once activated; the user
+    // starts from there.
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QApplication::clipboard()->setText(kSentinel);
+}
+
+// Every page whose result is a label.
+void TestResultCopy::add_result_pages()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("label_name");
+    const std::pair<const char16_t*, const char*> pages[] = {
+        {u"Calcul de Diamètres", "diameter_result"},
+        {u"Pertes de Charge", "hl_result"},
+        {u"Analyse de Vitesses", "vel_result"},
+        {u"Intensité de Pluie", "rainfall_result"},
+        {u"Bassins de Rétention", "retention_result"},
+        {u"Débits de Pointe", "peak_result"},
+        {u"Calcul HMT", "hmt_result"},
+        {u"Sélection de Pompes", "pump_result"},
+        {u"Dimensionnement Réservoirs", "reservoir_result"},
+        {u"Calcul de Puissance", "power_result"},
+        {u"Bilan Hydrique", "balance_result"},
+    };
+    for (const auto& [title, name] : pages)
+        QTest::newRow(name) << QString::fromUtf16(title) << QString::fromLatin1(name);
+}
+
+QLabel* TestResultCopy::computed_result()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, label_name);
+    QWidget* page = show_page(*window, page_title);
+    if (!page) {
+        qWarning("no page %s", qPrintable(page_title));
+        return nullptr;
+    }
+    auto* label = page->findChild<QLabel*>(label_name);
+    button = page->findChild<QPushButton*>();
+    if (!label || !button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return label;
+}
+
+// The user presses the button, then Tab: the focus is on the result, which
+// the keyboard selects and Ctrl+C copies.
+void TestResultCopy::tab_from_button_reaches_result()
+{
+    QLabel* label = computed_result();
+    QVERIFY(label);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(window_of(label), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    // Selected from the keyboard alone: Home, then Shift+End.
+    QTest::keyClick(window_of(label), Qt::Key_Home);
+    QTest::keyClick(window_of(label), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(label->selectedText(), label->text());
+    QTest::keyClick(window_of(label), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), label->text());
+}
+
+// "Tout sélectionner", then "Copier", both clicked in the label's menu, put
+// the whole result on the clipboard.
+void TestResultCopy::menu_select_all_then_copy()
+{
+    QLabel* label = computed_result();
+    QVERIFY(label);
+    QVERIFY(!label->text().endsWith(u'-')); // a result, not the initial text
+
+    QMenu* menu = open_menu(label);
+    QVERIFY(menu);
+    QAction* select_all = entry(menu, QStringLiteral("Tout sélectionner"));
+    QVERIFY(select_all && select_all->isEnabled());
+    click_entry(menu, select_all);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(label->selectedText(), label->text());
+    QCOMPARE(QApplication::clipboard()->text(), kSentinel); // selecting copies nothing
+
+    menu = open_menu(label);
+    QVERIFY(menu);
+    QAction* copy = entry(menu, QStringLiteral("Copier"));
+    QVERIFY(copy && copy->isEnabled());
+    click_entry(menu, copy);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::clipboard()->text(), label->text());
+}
+
+// Nothing selected: "Copier" is shown greyed and clicking it changes nothing.
+void TestResultCopy::menu_copy_disabled_without_selection()
+{
+    QLabel* label = computed_result();
+    QVERIFY(label);
+    QVERIFY(!label->hasSelectedText());
+    QMenu* menu = open_menu(label);
+    QVERIFY(menu);
+    QAction* copy = entry(menu, QStringLiteral("Copier"));
+    QVERIFY(copy);
+    QVERIFY(!copy->isEnabled());
+    click_entry(menu, copy);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(QApplication::clipboard()->text(), kSentinel);
+}
+
+// Dragging across the number alone (between the prefix and the unit) and
+// pressing Ctrl+C copies exactly that part.
+void TestResultCopy::ctrl_c_copies_a_mouse_selection()
+{
+    QLabel* label = computed_result();
+    QVERIFY(label);
+    const QString text = label->text();
+    const qsizetype from = text.indexOf(u": ") + 2;
+    const qsizetype to = text.lastIndexOf(u' ');
+    QVERIFY2(from >= 2 && to > from, qPrintable(text));
+    const int y = label->height() / 2;
+    const QPoint start(x_of_boundary(label, from), y);
+    const QPoint end(x_of_boundary(label, to), y);
+    QVERIFY2(end.x() < label->width(), "the result is wider than its label");
+
+    QWindow* w = window_of(label);
+    QTest::mousePress(w, Qt::LeftButton, {}, in_window(label, start));
+    QTest::mouseMove(w, in_window(label, (start + end) / 2));
+    QTest::mouseMove(w, in_window(label, end));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, in_window(label, end));
+    QCOMPARE(label->selectedText(), text.mid(from, to - from));
+    QCOMPARE(QApplication::clipboard()->text(), kSentinel); // no copy until asked
+
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text.mid(from, to - from));
+    QCOMPARE(label->text(), text);
+
+    // The menu's "Copier" copies the same part, not the whole result.
+    QApplication::clipboard()->setText(kSentinel);
+    QMenu* menu = open_menu(label);
+    QVERIFY(menu);
+    QAction* copy = entry(menu, QStringLiteral("Copier"));
+    QVERIFY(copy && copy->isEnabled());
+    click_entry(menu, copy);
+    QCOMPARE(QApplication::clipboard()->text(), text.mid(from, to - from));
+}
+
+VELMORA_TEST_MAIN(TestResultCopy)
+#include "tst_result_copy.moc"
