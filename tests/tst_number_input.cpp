@@ -169,7 +169,7 @@ void TestNumberInput::accepted_data()
     QTest::newRow("tie above the largest double, as d.ddd e308")
         << top_tie.left(1) + "." + top_tie.mid(1) + "e308" << kInf;
     QTest::newRow("tie above the largest double, after 300 zeros") << QString(300, u'0') + top_tie << kInf;
-    QTest::newRow("just below that tie") << below_top_tie << largest;
+    QTest::newRow("just below the tie above the largest double") << below_top_tie << largest;
     // Half the smallest subnormal, 2^-1075 = 5^1075 · 10^-1075, is a tie: to
     // even is zero. 5^1075 ends in 5.
     const QString low_tie = written_out(5, 5, 1074);
@@ -178,8 +178,8 @@ void TestNumberInput::accepted_data()
     QTest::newRow("tie at half the smallest subnormal, negative") << "-" + low_tie + "e-1075" << -0.0;
     QTest::newRow("tie at half the smallest subnormal, written out")
         << "0." + QString(1075 - low_tie.size(), u'0') + low_tie << 0.0;
-    QTest::newRow("just above that tie") << low_tie + "1e-1076" << smallest;
-    QTest::newRow("just below that tie") << low_tie.chopped(1) + "49999e-1079" << 0.0;
+    QTest::newRow("just above the tie at half the smallest subnormal") << low_tie + "1e-1076" << smallest;
+    QTest::newRow("just below the tie at half the smallest subnormal") << low_tie.chopped(1) + "49999e-1079" << 0.0;
 }
 
 void TestNumberInput::accepted()
