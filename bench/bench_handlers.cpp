@@ -2,6 +2,7 @@
 // (and, for chart pages, the redrawn figure painted once). Run with
 // `-median 9` for medians; figures are per call.
 #include "gui/chart_panel.h"
+#include "gui_test_support.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -38,49 +39,41 @@ void BenchHandlers::initTestCase()
 
 void BenchHandlers::handler_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("bad_field"); // empty: the initial values
 
-    auto row = [](const char* tag, int tab, int page, const char* button, const char* bad = "") {
-        QTest::newRow(tag) << tab << page << QString::fromUtf8(button) << QString(bad);
+    auto row = [](const char* tag, const char* page, const char* bad = "") {
+        QTest::newRow(tag) << QString::fromUtf8(page) << QString::fromUtf8(bad);
     };
-    row("diameter", 0, 0, "Calculer Diamètre");
-    row("head loss", 0, 1, "Calculer Pertes de Charge");
-    row("velocity", 0, 2, "Calculer Vitesse");
-    row("velocity, unreadable field", 0, 2, "Calculer Vitesse", "vel_slope_input");
-    row("rainfall intensity", 1, 0, "Calculer Intensité");
-    row("retention volume", 1, 1, "Calculer Volume");
-    row("peak flow", 1, 2, "Calculer Débit de Pointe");
-    row("IDF chart", 1, 3, "Générer Courbe IDF");
-    row("HMT", 2, 0, "Calculer HMT");
-    row("pump selection and curve", 2, 1, "Sélectionner Pompe");
-    row("pump selection, unreadable field", 2, 1, "Sélectionner Pompe", "required_head_input");
-    row("reservoir", 2, 2, "Calculer Volume Réservoir");
-    row("power", 2, 3, "Calculer Puissance");
-    row("pollutant loads", 3, 0, "Calculer Charges Polluantes");
-    row("treatment plant", 3, 1, "Dimensionner Station");
-    row("water balance and chart", 3, 2, "Calculer Bilan");
+    row("diameter", "Calcul de Diamètres");
+    row("head loss", "Pertes de Charge");
+    row("velocity", "Analyse de Vitesses");
+    row("velocity, unreadable field", "Analyse de Vitesses", "vel_slope_input");
+    row("rainfall intensity", "Intensité de Pluie");
+    row("retention volume", "Bassins de Rétention");
+    row("peak flow", "Débits de Pointe");
+    row("IDF chart", "Courbes IDF");
+    row("HMT", "Calcul HMT");
+    row("pump selection and curve", "Sélection de Pompes");
+    row("pump selection, unreadable field", "Sélection de Pompes", "required_head_input");
+    row("reservoir", "Dimensionnement Réservoirs");
+    row("power", "Calcul de Puissance");
+    row("pollutant loads", "Charge Polluante");
+    row("treatment plant", "Stations d'Épuration");
+    row("water balance and chart", "Bilan Hydrique");
 }
 
 void BenchHandlers::handler()
 {
-    QFETCH(int, tab);
-    QFETCH(int, page);
-    QFETCH(QString, button);
+    QFETCH(QString, page);
     QFETCH(QString, bad_field);
 
-    window->tabs->setCurrentIndex(tab);
-    auto* sub_tabs = window->tabs->widget(tab)->findChild<QTabWidget*>("sub_tabs");
-    sub_tabs->setCurrentIndex(page);
-    QWidget* page_widget = sub_tabs->widget(page);
-    QPushButton* push = nullptr;
-    for (QPushButton* b : page_widget->findChildren<QPushButton*>())
-        if (b->text() == button)
-            push = b;
+    QWidget* page_widget = velmora::test::show_page(*window, page);
+    QVERIFY(page_widget);
+    QPushButton* push = velmora::test::button(page_widget);
     QVERIFY(push);
-    QLineEdit* bad = bad_field.isEmpty() ? nullptr : page_widget->findChild<QLineEdit*>(bad_field);
+    QLineEdit* bad = bad_field.isEmpty() ? nullptr : velmora::test::field(page_widget, bad_field);
+    QVERIFY(bad_field.isEmpty() || bad);
     QString saved;
     if (bad) {
         saved = bad->text();
@@ -107,39 +100,43 @@ void BenchHandlers::handler()
 // ("2.000…").
 void BenchHandlers::click_and_repaint_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page"); // empty: no click at all
     QTest::addColumn<bool>("long_fields");
     // No click at all: the cost of the measure itself.
-    QTest::newRow("no click") << -1 << 0 << false;
+    QTest::newRow("no click") << QString() << false;
     const struct {
         const char* tag;
-        int tab, page;
+        const char* page;
     } pages[] = {
-        {"diameter", 0, 0}, {"head loss", 0, 1}, {"velocity", 0, 2},
-        {"rainfall", 1, 0}, {"retention", 1, 1}, {"peak flow", 1, 2},
-        {"HMT", 2, 0},      {"reservoir", 2, 2}, {"power", 2, 3},
-        {"pollutant loads (text area)", 3, 0},
+        {.tag = "diameter", .page = "Calcul de Diamètres"},
+        {.tag = "head loss", .page = "Pertes de Charge"},
+        {.tag = "velocity", .page = "Analyse de Vitesses"},
+        {.tag = "rainfall", .page = "Intensité de Pluie"},
+        {.tag = "retention", .page = "Bassins de Rétention"},
+        {.tag = "peak flow", .page = "Débits de Pointe"},
+        {.tag = "HMT", .page = "Calcul HMT"},
+        {.tag = "reservoir", .page = "Dimensionnement Réservoirs"},
+        {.tag = "power", .page = "Calcul de Puissance"},
+        {.tag = "pollutant loads (text area)", .page = "Charge Polluante"},
     };
     for (const auto& p : pages) {
         for (bool long_fields : {false, true})
             QTest::addRow("%s%s", p.tag, long_fields ? ", long fields" : "")
-                << p.tab << p.page << long_fields;
+                << QString::fromUtf8(p.page) << long_fields;
     }
 }
 
 void BenchHandlers::click_and_repaint()
 {
-    QFETCH(int, tab);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(bool, long_fields);
 
-    const bool click = tab >= 0;
-    window->tabs->setCurrentIndex(click ? tab : 0);
-    auto* sub_tabs = window->tabs->currentWidget()->findChild<QTabWidget*>("sub_tabs");
-    sub_tabs->setCurrentIndex(page);
-    QWidget* page_widget = sub_tabs->widget(page);
-    auto* push = page_widget->findChild<QPushButton*>();
+    const bool click = !page.isEmpty();
+    QWidget* page_widget =
+        velmora::test::show_page(*window, click ? page : QStringLiteral("Calcul de Diamètres"));
+    QVERIFY(page_widget);
+    QPushButton* push = velmora::test::button(page_widget);
+    QVERIFY(push);
     const auto fields = page_widget->findChildren<QLineEdit*>();
     QStringList saved;
     for (QLineEdit* f : fields) {
@@ -153,6 +150,7 @@ void BenchHandlers::click_and_repaint()
             label = l;
     }
     auto* area = page_widget->findChild<QTextEdit*>();
+    QVERIFY(label || area);
     QTest::qWait(20); // settle the tab switch's own layout and repaint
 
     // Runs at once what the click left for the event loop: its posted events

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/xvfb.sh
 ensure_packages "${TEST_PACKAGES[@]}" valgrind time
 runs=${1:-30}
 
@@ -75,10 +76,8 @@ report() {
 echo "Start-up to first paint, velmora vs baseline window ($runs runs, medians), $(nproc) cores"
 QT_QPA_PLATFORM=offscreen report offscreen
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb report xcb
+start_xvfb_display "$work"
+DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb report xcb
 
 echo
 echo "Handlers, median of 9 (ms per call; chart pages include one repaint)"

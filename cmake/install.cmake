@@ -12,7 +12,6 @@ target_link_libraries(render_icons PRIVATE velmora_gui velmora_warnings)
 
 set(VELMORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(VELMORA_ICON_FILES)
-set(VELMORA_ICON_SIZES 16 22 24 32 48 64 128 256) # as kIconSizes in src/water_icon.h
 foreach(size ${VELMORA_ICON_SIZES})
     list(APPEND VELMORA_ICON_FILES ${VELMORA_ICON_DIR}/${size}x${size}/apps/${VELMORA_APP_ID}.png)
 endforeach()

@@ -20,19 +20,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own French texts (context menus of fields and labels) are loaded at run
 # time, so no linked library names their package.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+# One bullet per domain tab, as the README's page table gives it
+# (tests/page_lists.py keeps them equal).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 Velmora is a desktop calculation suite for urban hydraulic and water
 engineers, with a French interface. One window holds four domain tabs,
 each with a few calculation pages: type values into a form, press the
 page's button and read the result.
  * Pipe network sizing: recommended diameter (Manning), friction head
-   loss (Darcy-Weisbach, Swamee-Jain) and full-pipe flow velocity.
- * Stormwater management: rainfall intensity (rational or Montana),
-   retention basin volume, rational peak flow and IDF curves.
- * Pumping stations: total manometric head, pump selection with its
-   characteristic curve, reservoir volume and pump power.
- * Environmental tools: daily pollutant loads, treatment plant sizing
-   and a water balance with its bar chart.
+   loss (Darcy–Weisbach, Swamee–Jain friction factor) and full-pipe flow
+   velocity (Manning).
+ * Stormwater management: rainfall intensity (rational or Montana
+   formula), runoff volume to retain, rational-method peak flow and
+   illustrative intensity-duration-frequency curves for 10 and 100 years
+   (chart).
+ * Pumping stations: total manometric head, pump recommendation with its
+   characteristic curve (chart), storage reservoir volume and power drawn
+   by a pump.
+ * Environmental tools: daily pollutant loads (BOD, COD, TSS, nitrogen,
+   phosphorus), treatment plant sizing (capacity, reactor volume, filter
+   area) for activated sludge, trickling filters or lagoons and net water
+   balance with a bar chart of inflow and outflows.
 The program reads and writes no files of its own and keeps no settings.")
 
 include(CPack)

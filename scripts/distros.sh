@@ -11,6 +11,8 @@
 # end, failed or not; logs and screenshots stay in build-distros/. Pristine
 # debootstrap bases are kept for a week in DISTROS_CACHE (outside the clone).
 
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
 distros_home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 distros_cache=${DISTROS_CACHE:-${XDG_CACHE_HOME:-$distros_home/.cache}/velmora/debootstrap}
 distros_mirror=http://deb.debian.org/debian
@@ -171,7 +173,8 @@ distros_build_package() {
 # server outside the root: its window found by title, a screenshot, its
 # console empty.
 distros_install_and_open() {
-    local suite=$1 deb=$2 name=$3 root="$distros_work/$3" before display app_pid window xvfb_pid
+    local suite=$1 deb=$2 name=$3 root="$distros_work/$3" before display app_pid window xvfb_pid \
+        xvfb_display
     distros_new_root "$suite" "$root" x11
     cp "$deb" "$root/tmp/velmora.deb"
     before=$(chroot "$root" dpkg-query -W -f='.\n' | wc -l)
@@ -184,11 +187,9 @@ distros_install_and_open() {
     echo "== -dev packages installed:"
     chroot "$root" dpkg-query -W -f='${Package}\n' | grep -- '-dev$' || echo "none"
 
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$root/tmp/display" 2>/dev/null &
-    xvfb_pid=$!
+    start_xvfb_display "$root/tmp" || return 1
     echo "$xvfb_pid" >"$distros_work/xvfb.pid"
-    for _ in $(seq 100); do [ -s "$root/tmp/display" ] && break; sleep 0.1; done
-    display=":$(head -n1 "$root/tmp/display")"
+    display=$xvfb_display
     # A desktop session has a UTF-8 locale and a private runtime folder.
     mkdir -p -m 700 "$root/tmp/runtime"
     chroot "$root" "${distros_env[@]}" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/runtime \

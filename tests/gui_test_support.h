@@ -1,12 +1,20 @@
 #pragma once
 
-// Drives calculation pages the way a user does: type into fields by objectName,
-// pick list entries, press buttons by their text, read the result widget.
+// Drives calculation pages the way a user does: pages found by their tab
+// title, fields and lists by objectName, buttons by their text, results read
+// from their widgets. Never by position, so that a page added or moved fails
+// only the rows that name it.
+//
+// Lookups (page_titled, show_page, field, choice_list, button, result_widget)
+// return nullptr when nothing matches: check them with QVERIFY, a missing page
+// or widget is one failing row. Actions (type_into, fill, choose, press) and
+// result_text fail the running row themselves, naming what is missing; the
+// actions then return false, to be checked the same way.
 
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,20 +22,148 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora::test {
+
+inline const QString kError = QStringLiteral("Erreur: valeurs numériques requises");
+
+// Fails the running row with `message` and returns false.
+inline bool fail_row(const QString& message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return false;
+}
+
+// The inner tab widgets of the domain tabs under `root` (the window, or one
+// domain tab), in the window's order.
+inline QList<QTabWidget*> sub_tab_widgets(QWidget* root)
+{
+    auto* domains = root ? root->findChild<QTabWidget*>(QStringLiteral("tabs")) : nullptr;
+    if (!domains)
+        return root ? root->findChildren<QTabWidget*>(QStringLiteral("sub_tabs")) : QList<QTabWidget*>();
+    QList<QTabWidget*> all;
+    for (int d = 0; d < domains->count(); ++d) {
+        if (auto* pages = domains->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs")))
+            all << pages;
+    }
+    return all;
+}
+
+// The page with the tab title `title` under `root`, in whichever domain tab
+// holds it; nullptr when no page has that title.
+inline QWidget* page_titled(QWidget* root, QStringView title)
+{
+    const QList<QTabWidget*> all = sub_tab_widgets(root);
+    for (QTabWidget* pages : all) {
+        for (int p = 0; p < pages->count(); ++p) {
+            if (pages->tabText(p) == title)
+                return pages->widget(p);
+        }
+    }
+    return nullptr;
+}
+
+inline QWidget* page_titled(velmora::Velmora& window, QStringView title)
+{
+    return page_titled(static_cast<QWidget*>(&window), title);
+}
+
+// The same page made current, with its domain tab, so that it has a real size
+// and focus works; nullptr when no page has that title.
+inline QWidget* show_page(QWidget* root, QStringView title)
+{
+    QWidget* page = page_titled(root, title);
+    // Each tab widget between the root and the page shows the tab that holds
+    // it, the outermost first, as a user clicks.
+    QList<std::pair<QTabWidget*, QWidget*>> steps;
+    for (QWidget* w = page; w && w != root; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+            steps.prepend({tabs, w});
+    }
+    for (const auto& [tabs, tab] : steps)
+        tabs->setCurrentWidget(tab);
+    return page;
+}
+
+inline QWidget* show_page(velmora::Velmora& window, QStringView title)
+{
+    return show_page(static_cast<QWidget*>(&window), title);
+}
+
+// Every page title of the window, domain tab by domain tab, for tables that
+// visit each page (by its title).
+inline QStringList page_titles(QWidget* root)
+{
+    QStringList titles;
+    const QList<QTabWidget*> all = sub_tab_widgets(root);
+    for (QTabWidget* pages : all) {
+        for (int p = 0; p < pages->count(); ++p)
+            titles << pages->tabText(p);
+    }
+    return titles;
+}
+
+inline QStringList page_titles(velmora::Velmora& window)
+{
+    return page_titles(static_cast<QWidget*>(&window));
+}
 
 inline QLineEdit* field(QWidget* root, const QString& name)
 {
-    auto* edit = root->findChild<QLineEdit*>(name);
-    if (!edit)
-        qFatal("no field %s", qPrintable(name));
-    return edit;
+    return root ? root->findChild<QLineEdit*>(name) : nullptr;
+}
+
+inline QComboBox* choice_list(QWidget* root, const QString& name)
+{
+    return root ? root->findChild<QComboBox*>(name) : nullptr;
+}
+
+// The button showing `text`; with no text, the page's one button.
+inline QPushButton* button(QWidget* root, const QString& text = {})
+{
+    const auto buttons = root ? root->findChildren<QPushButton*>() : QList<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (text.isEmpty() || b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// A page's result widget (label or text area), found by its "_result" name.
+inline QWidget* result_widget(QWidget* page)
+{
+    const auto widgets = page ? page->findChildren<QWidget*>() : QList<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->objectName().endsWith(QLatin1String("_result")))
+            return w;
+    }
+    return nullptr;
+}
+
+// The text a result widget shows: the one named `name` under `root`, or with
+// no name the page's own (result_widget). A missing one fails the row.
+inline QString result_text(QWidget* root, const QString& name = {})
+{
+    QWidget* result = nullptr;
+    if (root)
+        result = name.isEmpty() ? result_widget(root) : root->findChild<QWidget*>(name);
+    if (auto* label = qobject_cast<QLabel*>(result))
+        return label->text();
+    if (auto* edit = qobject_cast<QTextEdit*>(result))
+        return edit->toPlainText();
+    fail_row(QStringLiteral("no result widget %1").arg(name.isEmpty() ? QStringLiteral("*_result") : name));
+    return QStringLiteral("<no result>");
 }
 
 // Replaces the field's text with keystrokes, as a user editing it would.
-inline void type_into(QWidget* root, const QString& name, const QString& text)
+inline bool type_into(QWidget* root, const QString& name, const QString& text)
 {
     QLineEdit* edit = field(root, name);
+    if (!edit)
+        return fail_row(QStringLiteral("no field %1").arg(name));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     // QTest types only printable ASCII; other text is pasted in one go.
@@ -38,117 +174,43 @@ inline void type_into(QWidget* root, const QString& name, const QString& text)
     else
         edit->insert(text);
     if (edit->text() != text)
-        qFatal("could not type into %s", qPrintable(name));
+        return fail_row(QStringLiteral("could not type into %1").arg(name));
+    return true;
 }
 
 // "name=text;name=text" assignments, applied in order.
-inline void fill(QWidget* root, const QString& assignments)
+inline bool fill(QWidget* root, const QString& assignments)
 {
     const QStringList parts = assignments.split(u';', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         const qsizetype eq = part.indexOf(u'=');
-        type_into(root, part.left(eq), part.mid(eq + 1));
+        if (eq < 0)
+            return fail_row(QStringLiteral("not an assignment: %1").arg(part));
+        if (!type_into(root, part.left(eq), part.mid(eq + 1)))
+            return false;
     }
+    return true;
 }
 
-inline void choose(QWidget* root, const QString& combo_name, const QString& item)
+inline bool choose(QWidget* root, const QString& list_name, const QString& item)
 {
-    auto* combo = root->findChild<QComboBox*>(combo_name);
-    if (!combo)
-        qFatal("no list %s", qPrintable(combo_name));
-    const int index = combo->findText(item);
+    QComboBox* list = choice_list(root, list_name);
+    if (!list)
+        return fail_row(QStringLiteral("no list %1").arg(list_name));
+    const int index = list->findText(item);
     if (index < 0)
-        qFatal("no item %s", qPrintable(item));
-    combo->setCurrentIndex(index);
+        return fail_row(QStringLiteral("no item %1 in %2").arg(item, list_name));
+    list->setCurrentIndex(index);
+    return true;
 }
 
-inline QPushButton* button(QWidget* root, const QString& text)
+inline bool press(QWidget* root, const QString& text = {})
 {
-    const auto buttons = root->findChildren<QPushButton*>();
-    for (QPushButton* b : buttons) {
-        if (b->text() == text)
-            return b;
-    }
-    qFatal("no button %s", qPrintable(text));
-}
-
-inline void press(QWidget* root, const QString& text)
-{
-    QTest::mouseClick(button(root, text), Qt::LeftButton);
-}
-
-// The page with the tab title `title`, in whichever domain tab holds it;
-// nullptr when no page has that title (check it: a missing page is one failing
-// row, not a crash).
-inline QWidget* page_titled(velmora::Velmora& window, QStringView title)
-{
-    for (int d = 0; d < window.tabs->count(); ++d) {
-        auto* pages = window.tabs->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-        if (!pages)
-            continue;
-        for (int p = 0; p < pages->count(); ++p) {
-            if (pages->tabText(p) == title)
-                return pages->widget(p);
-        }
-    }
-    return nullptr;
-}
-
-// The same page made current, with its domain tab, so that it has a real size
-// and focus works; nullptr when no page has that title.
-inline QWidget* show_page(velmora::Velmora& window, QStringView title)
-{
-    QWidget* page = page_titled(window, title);
-    if (!page)
-        return nullptr;
-    for (int d = 0; d < window.tabs->count(); ++d) {
-        auto* pages = window.tabs->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-        const int index = pages ? pages->indexOf(page) : -1;
-        if (index >= 0) {
-            window.tabs->setCurrentIndex(d);
-            pages->setCurrentIndex(index);
-        }
-    }
-    return page;
-}
-
-// The pages of a domain tab of the window, and one of them.
-inline QTabWidget* pages_of(velmora::Velmora& window, int domain)
-{
-    return window.tabs->widget(domain)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-}
-
-inline QWidget* page_of(velmora::Velmora& window, int domain, int page)
-{
-    return pages_of(window, domain)->widget(page);
-}
-
-// Shows the page as the current one, so that it has a real size and focus works.
-inline QWidget* open_page(velmora::Velmora& window, int domain, int page)
-{
-    window.tabs->setCurrentIndex(domain);
-    pages_of(window, domain)->setCurrentIndex(page);
-    return page_of(window, domain, page);
-}
-
-// A page's result widget (label or text area), found by its "_result" name.
-inline QWidget* result_widget(QWidget* page)
-{
-    const auto widgets = page->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        if (w->objectName().endsWith(QLatin1String("_result")))
-            return w;
-    }
-    return nullptr;
-}
-
-inline QString result_text(QWidget* root, const QString& name)
-{
-    if (auto* label = root->findChild<QLabel*>(name))
-        return label->text();
-    if (auto* edit = root->findChild<QTextEdit*>(name))
-        return edit->toPlainText();
-    qFatal("no result %s", qPrintable(name));
+    QPushButton* b = button(root, text);
+    if (!b)
+        return fail_row(QStringLiteral("no button %1").arg(text));
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
 }
 
 // A page case: the fields to type ("name=text;..."), the entry to pick in the
@@ -170,27 +232,11 @@ inline void run_page_case(QWidget* root, const QString& list_name)
     QFETCH(QString, button_text);
     QFETCH(QString, result);
     QFETCH(QString, expected);
-    fill(root, fields);
+    QVERIFY(fill(root, fields));
     if (!choice.isEmpty())
-        choose(root, list_name, choice);
-    press(root, button_text);
+        QVERIFY(choose(root, list_name, choice));
+    QVERIFY(press(root, button_text));
     QCOMPARE(result_text(root, result), expected);
 }
-
-// Makes any Qt warning fail the running test: Qt Charts warns about every
-// non-finite value it is handed, and the program prints nothing in normal use.
-inline void fail_on_qt_warnings()
-{
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        // The offscreen platform notes what it cannot do (for a window, for a
-        // popup menu); that is not ours.
-        if (message.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            QFAIL(qPrintable("Qt printed: " + message));
-    });
-}
-
-inline const QString kError = QStringLiteral("Erreur: valeurs numériques requises");
 
 } // namespace velmora::test

@@ -2,13 +2,15 @@
 # Installs the build into DESTDIR and checks what lands there: exactly the
 # program, its desktop entry, its icons, its AppStream metadata and its manual
 # page, with the desktop entry and the metadata passing their validators.
-# usage: install_test.sh BUILD_DIR DESTDIR APP_ID
+# usage: install_test.sh BUILD_DIR DESTDIR APP_ID ICON_SIZE...
 set -euo pipefail
 # The validators' messages are read as text: in English, whatever the caller's locale.
 export LC_ALL=C.UTF-8
 build=$1
 destdir=$2
 app_id=$3
+shift 3
+icon_sizes=("$@")
 fail() { echo "FAIL: $*"; exit 1; }
 
 rm -rf "$destdir"
@@ -17,7 +19,7 @@ DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
 expected=$(
     echo "usr/bin/velmora"
     echo "usr/share/applications/$app_id.desktop"
-    for size in 16 22 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
     echo "usr/share/man/man1/velmora.1.gz"

@@ -7,6 +7,7 @@
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -698,5 +699,5 @@ void TestAccessibility::charts_follow_a_dark_palette()
     QCOMPARE(restored.series, light.series);
 }
 
-QTEST_MAIN(TestAccessibility)
+VELMORA_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -3,6 +3,7 @@
 // an English locale).
 #include "application.h"
 #include "gui/pumping_stations.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -98,5 +99,5 @@ void TestApplication::result_label_menu_in_french()
     QVERIFY2(texts.contains(QStringLiteral("Tout sélectionner")), qPrintable(texts.join(u'|')));
 }
 
-QTEST_MAIN(TestApplication)
+VELMORA_TEST_MAIN(TestApplication)
 #include "tst_application.moc"

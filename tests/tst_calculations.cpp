@@ -1,8 +1,12 @@
+// The calculation library's behaviour beyond its values: the faults it raises,
+// IEEE 754 arithmetic carried through, and what its method and type texts
+// choose. The values themselves, bit for bit, are tst_exact_results' tables.
 #include "calculations/checked_math.h"
 #include "calculations/environmental_calculations.h"
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -15,12 +19,6 @@ using namespace velmora::calc;
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-double round_to(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
 } // namespace
 
 class TestCalculations : public QObject {
@@ -31,32 +29,29 @@ private slots:
     void checked_arithmetic_propagates_ieee_data();
     void checked_arithmetic_propagates_ieee();
 
-    void manning_velocity_values();
-    void colebrook_smooth_pipe();
     void colebrook_signals_non_positive_logarithm_data();
     void colebrook_signals_non_positive_logarithm();
     void colebrook_nan_is_not_signalled();
-    void pipe_diameter();
-    void darcy_weisbach();
+    void pipe_diameter_method();
+    void manning_velocity_no_validation();
     void network_faults_data();
     void network_faults();
 
-    void rainfall_intensity_values_data();
-    void rainfall_intensity_values();
+    void rainfall_intensity_method_data();
+    void rainfall_intensity_method();
+    void return_period_enters_montana_only();
     void rainfall_intensity_faults_data();
     void rainfall_intensity_faults();
-    void idf_series();
-    void retention_and_peak_flow();
+    void idf_series_is_rational();
+    void retention_efficiency_default();
 
-    void manometric_head_and_reservoir();
-    void pump_power_values();
+    void overflow_and_infinities_follow_ieee();
+    void pump_power_constants();
     void pump_selection_by_type_data();
     void pump_selection_by_type();
 
-    void pollutant_loads();
-    void treatment_sizing_data();
-    void treatment_sizing();
-    void water_balance_values();
+    void pollutant_names_in_order();
+    void treatment_other_text_is_lagoons();
 };
 
 void TestCalculations::checked_arithmetic_faults_data()
@@ -116,7 +111,7 @@ void TestCalculations::checked_arithmetic_propagates_ieee_data()
     QTest::newRow("square of nan") << 2 << kNaN << 0.0 << kNaN;
     QTest::newRow("log10 inf") << 3 << kInf << 0.0 << kInf;
     QTest::newRow("log10 nan") << 3 << kNaN << 0.0 << kNaN;
-    QTest::newRow("log10 subnormal") << 3 << 1e-310 << 0.0 << std::log10(1e-310);
+    QTest::newRow("log10 subnormal") << 3 << 1e-310 << 0.0 << -310.0;
 }
 
 void TestCalculations::checked_arithmetic_propagates_ieee()
@@ -130,22 +125,6 @@ void TestCalculations::checked_arithmetic_propagates_ieee()
         QVERIFY(std::isnan(value));
     else
         QCOMPARE(value, expected);
-}
-
-void TestCalculations::manning_velocity_values()
-{
-    QCOMPARE(round_to(manning_velocity(0.2, 0.005, 0.012), 2), 0.80);
-    // (1/n) · (D/4)^(2/3) · S^0.5 with D = 4 m: R = 1, so v = √S / n.
-    QCOMPARE(manning_velocity(4.0, 0.04, 0.02), 10.0);
-    QCOMPARE(round_to(manning_velocity(0.2, 0.005, -0.012), 2), -0.80);
-}
-
-void TestCalculations::colebrook_smooth_pipe()
-{
-    QCOMPARE(round_to(colebrook_friction_factor(1e6, 0.0), 3), 0.012);
-    // x = ε/3.7 + 5.74/Re^0.9; f = 0.25 / log10(x)².
-    const double x = 0.001 / 3.7 + 5.74 / std::pow(1e5, 0.9);
-    QCOMPARE(colebrook_friction_factor(1e5, 0.001), 0.25 / std::pow(std::log10(x), 2));
 }
 
 void TestCalculations::colebrook_signals_non_positive_logarithm_data()
@@ -170,31 +149,25 @@ void TestCalculations::colebrook_nan_is_not_signalled()
     QVERIFY(std::isnan(colebrook_friction_factor(kNaN, 0.0)));
 }
 
-void TestCalculations::pipe_diameter()
+// Every method other than the exact text "Manning" is the 1 m/s diameter,
+// which ignores slope and roughness; the default method is "Manning".
+void TestCalculations::pipe_diameter_method()
 {
-    QCOMPARE(round_to(calculate_pipe_diameter(0.1, 0.01, 0.012), 2), 0.29);
     QCOMPARE(calculate_pipe_diameter(0.1, 0.01, 0.012, "Manning"),
              calculate_pipe_diameter(0.1, 0.01, 0.012));
-    // Any other method: the diameter for 1 m/s, slope and roughness unused.
     QCOMPARE(calculate_pipe_diameter(std::numbers::pi / 4, 0.01, 0.012, "Colebrook"), 1.0);
     QCOMPARE(calculate_pipe_diameter(std::numbers::pi / 4, -5.0, 0.0, "manning"), 1.0);
-    // The pages' 3.14159 gives a slightly larger diameter than full π.
+    QVERIFY(calculate_pipe_diameter(0.1, 0.01, 0.012, "manning")
+            != calculate_pipe_diameter(0.1, 0.01, 0.012));
+    // The pages' 3.14159, below π, gives a slightly larger diameter.
     QVERIFY(manning_pipe_diameter(0.1, 0.01, 0.012, kPagePi)
             > manning_pipe_diameter(0.1, 0.01, 0.012));
 }
 
-void TestCalculations::darcy_weisbach()
+// A negative roughness is not refused: the velocity changes sign.
+void TestCalculations::manning_velocity_no_validation()
 {
-    QCOMPARE(round_to(darcy_weisbach_head_loss(0.2, 100, 0.05, 1.5e-6), 2), 0.92);
-    // Follows the documented steps exactly, operation for operation.
-    const double d = 0.3;
-    const double length = 250;
-    const double q = 0.08;
-    const double eps = 1e-4;
-    const double area = std::numbers::pi * ((d / 2) * (d / 2));
-    const double v = q / area;
-    const double f = colebrook_friction_factor(v * d / 1e-06, eps / d);
-    QCOMPARE(darcy_weisbach_head_loss(d, length, q, eps), ((f * (length / d)) * (v * v)) / 19.62);
+    QCOMPARE(manning_velocity(0.2, 0.005, -0.012), -manning_velocity(0.2, 0.005, 0.012));
 }
 
 void TestCalculations::network_faults_data()
@@ -239,18 +212,12 @@ void TestCalculations::network_faults()
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, call());
 }
 
-void TestCalculations::rainfall_intensity_values_data()
+void TestCalculations::rainfall_intensity_method_data()
 {
     QTest::addColumn<double>("duration");
     QTest::addColumn<double>("return_period");
     QTest::addColumn<QString>("method");
     QTest::addColumn<double>("expected");
-    QTest::newRow("rational, 5 min") << 5.0 << 10.0 << "rational" << 6.0;
-    QTest::newRow("rational, 45 min") << 45.0 << 10.0 << "rational" << 2.0;
-    QTest::newRow("rational, 60 min") << 60.0 << 100.0 << "rational" << 1.6;
-    QTest::newRow("rational ignores the return period") << 60.0 << -7.0 << "rational" << 1.6;
-    QTest::newRow("montana, T 4, 25 min") << 25.0 << 4.0 << "montana" << 40.0;
-    QTest::newRow("montana, T 9, 36 min") << 36.0 << 9.0 << "montana" << 50.0;
     QTest::newRow("capital Rational") << 60.0 << 100.0 << "Rational" << 0.0;
     QTest::newRow("capital Montana") << 25.0 << 4.0 << "Montana" << 0.0;
     QTest::newRow("page text") << 25.0 << 4.0 << "Méthode Rationnelle" << 0.0;
@@ -259,14 +226,22 @@ void TestCalculations::rainfall_intensity_values_data()
     QTest::newRow("rational, infinite duration") << kInf << 10.0 << "rational" << 0.0;
 }
 
-void TestCalculations::rainfall_intensity_values()
+// Only the two lower-case words choose a formula; any other text gives 0.
+void TestCalculations::rainfall_intensity_method()
 {
     QFETCH(double, duration);
     QFETCH(double, return_period);
     QFETCH(QString, method);
     QFETCH(double, expected);
     const double value = rainfall_intensity(duration, return_period, method.toStdString());
-    QCOMPARE(round_to(value, 10), expected);
+    QVERIFY2(value == expected && !std::signbit(value), qPrintable(QString::number(value)));
+}
+
+// The rational formula ignores the return period; Montana's grows with it.
+void TestCalculations::return_period_enters_montana_only()
+{
+    QCOMPARE(rainfall_intensity(60, -7, "rational"), rainfall_intensity(60, 100, "rational"));
+    QVERIFY(rainfall_intensity(25, 9, "montana") > rainfall_intensity(25, 4, "montana"));
 }
 
 void TestCalculations::rainfall_intensity_faults_data()
@@ -289,125 +264,93 @@ void TestCalculations::rainfall_intensity_faults()
                              rainfall_intensity(duration, return_period, method.toStdString()));
 }
 
-void TestCalculations::idf_series()
+// One rational intensity per duration, in the order given, whatever the return period.
+void TestCalculations::idf_series_is_rational()
 {
-    const std::vector<double> intensities = idf_curve_data({5, 10, 15, 30, 60, 120}, 10);
-    QCOMPARE(intensities.size(), 6u);
-    const std::vector<double> expected{6.0, 4.8, 4.0, 2.67, 1.6, 0.89};
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        QCOMPARE(round_to(intensities[i], 2), expected[i]);
-    QCOMPARE(intensities[3], rainfall_intensity(30, 10, "rational"));
+    const std::vector<double> durations{5, 10, 15, 30, 60, 120};
+    const std::vector<double> intensities = idf_curve_data(durations, 10);
+    QCOMPARE(intensities.size(), durations.size());
+    for (std::size_t i = 0; i < durations.size(); ++i)
+        QCOMPARE(intensities[i], rainfall_intensity(durations[i], 37, "rational"));
     QVERIFY(idf_curve_data({}, 10).empty());
 }
 
-void TestCalculations::retention_and_peak_flow()
+// The retention efficiency defaults to 0.8.
+void TestCalculations::retention_efficiency_default()
 {
-    QCOMPARE(retention_basin_volume(1000, 0.5, 20), 8.0);
-    QCOMPARE(retention_basin_volume(1000, 0.5, 20, 1.0), 10.0);
-    QCOMPARE(round_to(peak_flow_rational(5000, 0.6, 120.0 / 1000 / 3600), 2), 0.10);
-    QCOMPARE(peak_flow_rational(2, 3, 5), 30.0);
-    QCOMPARE(peak_flow_rational(1e200, 1e200, 1), kInf); // overflow is infinity, not a fault
+    QCOMPARE(retention_basin_volume(1000, 0.5, 20), retention_basin_volume(1000, 0.5, 20, 0.8));
+    QVERIFY(retention_basin_volume(1000, 0.5, 20, 1.0) > retention_basin_volume(1000, 0.5, 20));
 }
 
-void TestCalculations::manometric_head_and_reservoir()
+// Beyond the range of a double, sums and products give infinity, not a fault,
+// and arithmetic on infinities follows IEEE 754.
+void TestCalculations::overflow_and_infinities_follow_ieee()
 {
-    QCOMPARE(total_manometric_head(3, 1, 0.25), 4.25);
-    QCOMPARE(total_manometric_head(20, 5, 0.5), 25.5);
-    QCOMPARE(reservoir_volume(10, 2, 5), 25.0);
-    QCOMPARE(reservoir_volume(2000, 1.5, 500), 3500.0);
+    QCOMPARE(peak_flow_rational(1e200, 1e200, 1), kInf);
+    QCOMPARE(pump_power(1e308, 1e308, 0.5), kInf);
     QVERIFY(std::isnan(total_manometric_head(kInf, -kInf, 0)));
+    QVERIFY(std::isnan(water_balance(kInf, kInf, 0, 0).net_balance));
+    // 0.1 + 0.1 + 0.1 is just above 0.3 in double precision.
+    const double net = water_balance(0.3, 0.1, 0.1, 0.1).net_balance;
+    QVERIFY(net < 0 && net > -1e-15);
 }
 
-void TestCalculations::pump_power_values()
+// Density and gravity default to 1000 kg/m³ and 9.81 m/s²; given, they are used.
+void TestCalculations::pump_power_constants()
 {
-    QCOMPARE(round_to(pump_power(50.0 / 3600, 25, 0.75), 1), 4.5);
-    QCOMPARE(round_to(pump_power(0.01, 10, 0.5), 2), 1.96);
-    // (((ρ · g) · Q) · H) / η / 1000, with explicit density and gravity.
-    QCOMPARE(pump_power(2, 3, 0.5, 1025, 9.80665), 1025 * 9.80665 * 2 * 3 / 0.5 / 1000);
+    QCOMPARE(pump_power(0.01, 10, 0.5), pump_power(0.01, 10, 0.5, 1000, 9.81));
+    // 1025 · 9.80665 · 2 · 3 / 0.5 / 1000, worked out by hand.
+    QCOMPARE(pump_power(2, 3, 0.5, 1025, 9.80665), 120.621795);
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, pump_power(0.01, 10, 0));
-    QCOMPARE(pump_power(1e308, 1e308, 0.5), kInf); // overflow is infinity, not a fault
 }
 
 void TestCalculations::pump_selection_by_type_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<double>("efficiency");
-    QTest::addColumn<double>("power");
-    QTest::newRow("Volute") << "Volute" << 0.8 << 1.23;
-    QTest::newRow("Centrifuge") << "Centrifuge" << 0.75 << 1.31;
-    QTest::newRow("Multistage") << "Multistage" << 0.7 << 1.40;
-    QTest::newRow("any other text") << "volute" << 0.7 << 1.40;
+    QTest::newRow("Volute") << "Volute" << 0.8;
+    QTest::newRow("Centrifuge") << "Centrifuge" << 0.75;
+    QTest::newRow("Multistage") << "Multistage" << 0.7;
+    QTest::newRow("any other text") << "volute" << 0.7;
 }
 
+// The type chooses the efficiency; the power follows from it.
 void TestCalculations::pump_selection_by_type()
 {
     QFETCH(QString, type);
     QFETCH(double, efficiency);
-    QFETCH(double, power);
     const PumpSelection selection = pump_selection(36, 10, type.toStdString());
     QCOMPARE(QString::fromStdString(selection.type), type);
     QCOMPARE(selection.efficiency, efficiency);
-    QCOMPARE(round_to(selection.power, 2), power);
     QCOMPARE(selection.power, pump_power(36.0 / 3600, 10, efficiency));
     QCOMPARE(selection.flow, 36.0);
     QCOMPARE(selection.head, 10.0);
 }
 
-void TestCalculations::pollutant_loads()
+// Names are carried through in the given order, whatever they are.
+void TestCalculations::pollutant_names_in_order()
 {
-    const NamedValues loads = pollutant_load(
-        100, {{"BOD", 200}, {"COD", 400}, {"TSS", 150}, {"Nitrogen", 30}, {"Phosphorus", 5}});
-    const NamedValues expected{
-        {"BOD", 20.0}, {"COD", 40.0}, {"TSS", 15.0}, {"Nitrogen", 3.0}, {"Phosphorus", 0.5}};
-    QCOMPARE(loads.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        QCOMPARE(loads[i].first, expected[i].first);
-        QCOMPARE(loads[i].second, expected[i].second);
-    }
     QVERIFY(pollutant_load(100, {}).empty());
-    // Names are carried through in the given order, whatever they are.
-    const NamedValues reversed = pollutant_load(2, {{"z", 500}, {"a", 1}});
-    QCOMPARE(reversed[0].first, std::string("z"));
-    QCOMPARE(reversed[0].second, 1.0);
-    QCOMPARE(reversed[1].second, 0.002);
+    const NamedValues loads = pollutant_load(2, {{"z", 500}, {"a", 1}});
+    QCOMPARE(loads.size(), 2u);
+    QCOMPARE(loads[0].first, std::string("z"));
+    QCOMPARE(loads[0].second, 1.0);
+    QCOMPARE(loads[1].first, std::string("a"));
+    QCOMPARE(loads[1].second, 0.002);
 }
 
-void TestCalculations::treatment_sizing_data()
+// Any text other than the two first types sizes a lagoon.
+void TestCalculations::treatment_other_text_is_lagoons()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<double>("capacity");
-    QTest::addColumn<double>("reactor");
-    QTest::addColumn<double>("filter");
-    QTest::newRow("activated sludge") << "Boues activées" << 15.0 << 3.0 << 1.5;
-    QTest::newRow("trickling filters") << "Filtres biologiques" << 12.0 << 0.0 << 30.0;
-    QTest::newRow("lagoons") << "Lagoons" << 18.0 << 180.0 << 0.0;
-    QTest::newRow("unaccented text is another type") << "Boues activees" << 18.0 << 180.0 << 0.0;
+    const TreatmentSizing lagoons = treatment_plant_sizing(100, 60, "Lagoons");
+    for (const char* other : {"Boues activees", "lagoons", ""}) {
+        const TreatmentSizing sizing = treatment_plant_sizing(100, 60, other);
+        QCOMPARE(sizing.capacity, lagoons.capacity);
+        QCOMPARE(sizing.reactor_volume, lagoons.reactor_volume);
+        QCOMPARE(sizing.filter_area, lagoons.filter_area);
+    }
+    QVERIFY(treatment_plant_sizing(100, 60, "Boues activées").capacity != lagoons.capacity);
 }
 
-void TestCalculations::treatment_sizing()
-{
-    QFETCH(QString, type);
-    QFETCH(double, capacity);
-    QFETCH(double, reactor);
-    QFETCH(double, filter);
-    const TreatmentSizing sizing = treatment_plant_sizing(100, 60, type.toStdString());
-    QCOMPARE(sizing.capacity, capacity); // exact in double precision
-    QCOMPARE(sizing.reactor_volume, reactor);
-    QCOMPARE(sizing.filter_area, filter);
-}
-
-void TestCalculations::water_balance_values()
-{
-    const WaterBalance balance = water_balance(100, 80, 5, 2);
-    QCOMPARE(balance.inflow, 100.0);
-    QCOMPARE(balance.outflows, 87.0);
-    QCOMPARE(balance.net_balance, 13.0);
-    QCOMPARE(water_balance(10, 8, 3, 1).net_balance, -2.0);
-    // 0.1 + 0.1 + 0.1 is just above 0.3 in double precision.
-    const double net = water_balance(0.3, 0.1, 0.1, 0.1).net_balance;
-    QVERIFY(net < 0 && net > -1e-15);
-    QVERIFY(std::isnan(water_balance(kInf, kInf, 0, 0).net_balance));
-}
-
-QTEST_APPLESS_MAIN(TestCalculations)
+VELMORA_TEST_APPLESS_MAIN(TestCalculations)
 #include "tst_calculations.moc"

@@ -7,6 +7,7 @@
 #include "gui/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -140,7 +141,6 @@ private:
 
 void TestChartDrawing::initTestCase()
 {
-    fail_on_qt_warnings();
     window = std::make_unique<Velmora>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -408,5 +408,5 @@ void TestChartDrawing::bars_colours_and_borders()
     }
 }
 
-QTEST_MAIN(TestChartDrawing)
+VELMORA_TEST_MAIN(TestChartDrawing)
 #include "tst_chart_drawing.moc"

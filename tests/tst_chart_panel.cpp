@@ -1,5 +1,5 @@
 #include "gui/chart_panel.h"
-#include "gui_test_support.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -20,30 +20,18 @@
 #include <limits>
 
 using namespace velmora::gui;
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const ChartLabels kLineLabels{"Titre", "X", "Y", true, true};
+const ChartLabels kLineLabels{.title = "Titre", .x_title = "X", .y_title = "Y", .legend = true, .grid = true};
 } // namespace
 
 class TestChartPanel : public QObject {
     Q_OBJECT
 private slots:
-    // Qt Charts warns about every non-finite value it is handed: any warning fails.
-    void initTestCase() { velmora::test::fail_on_qt_warnings(); }
-
-    void axis_range_data();
-    void axis_range();
-    void axis_range_over_all_magnitudes();
-    void readable_ticks_data();
-    void readable_ticks();
-    void no_range_without_finite_extent_data();
-    void no_range_without_finite_extent();
-    void range_capped_at_largest_double_data();
-    void range_capped_at_largest_double();
-
     void starts_empty();
     void redraw_replaces_everything();
     void non_finite_points_are_left_out();
@@ -60,162 +48,6 @@ private slots:
     void clicks_on_the_chart();
 };
 
-void TestChartPanel::axis_range_data()
-{
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::newRow("ordinary") << 5.0 << 120.0;
-    QTest::newRow("negative") << -80.0 << -2.0;
-    QTest::newRow("coinciding at zero") << 0.0 << 0.0;
-    QTest::newRow("coinciding at 100") << 100.0 << 100.0;
-    QTest::newRow("coinciding huge") << 1e300 << 1e300;
-    QTest::newRow("coinciding beyond padding precision") << 1e17 << 1e17;
-    QTest::newRow("nearly coinciding") << 1.0 << std::nextafter(1.0, 2.0);
-    QTest::newRow("huge span") << 0.0 << 1e308;
-    QTest::newRow("tiny values") << 1e-310 << 3e-310;
-    QTest::newRow("subnormal to normal") << 0.0 << 5e-324;
-}
-
-// A range always holds its values, is finite and non-empty, and its ticks are
-// few and really advance: Qt Charts steps from the anchor by the interval until
-// it passes the maximum, so nothing here may let that loop run long.
-void TestChartPanel::axis_range()
-{
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    for (bool from_zero : {false, true}) {
-        const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-        QVERIFY(range.has_value());
-        QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
-        QVERIFY(std::isfinite(range->max - range->min));
-        QVERIFY(range->min < range->max);
-        QVERIFY(range->min <= lo && hi <= range->max);
-        if (range->tick_interval == 0)
-            continue; // five fixed ticks
-        QVERIFY(range->tick_anchor >= range->min && range->tick_anchor <= range->max);
-        QVERIFY(range->tick_anchor + range->tick_interval > range->tick_anchor);
-        const double ticks = (range->max - range->tick_anchor) / range->tick_interval + 1;
-        QVERIFY2(ticks >= 2 && ticks <= 13, qPrintable(QString::number(ticks)));
-    }
-}
-
-// The same guarantees over every scale a double can hold, with spans from
-// nearly nothing to many times the values, on both sides of zero.
-void TestChartPanel::axis_range_over_all_magnitudes()
-{
-    for (int exponent = -320; exponent <= 307; exponent += 3) {
-        const double value = std::pow(10.0, exponent);
-        for (double relative : {0.0, 1e-15, 1e-9, 1e-3, 0.5, 1.0, 3.0, 100.0}) {
-            for (double sign : {1.0, -1.0}) {
-                const double lo = sign * value;
-                const double hi = lo + value * relative;
-                if (!std::isfinite(hi))
-                    continue;
-                for (bool from_zero : {false, true}) {
-                    const auto range = velmora::gui::axis_range(std::min(lo, hi), std::max(lo, hi), from_zero);
-                    const QByteArray where = QByteArray::number(lo) + " .. " + QByteArray::number(hi);
-                    // Title only is allowed just where padding could overflow.
-                    QVERIFY2(range || value > 1e300, where);
-                    if (!range)
-                        continue;
-                    QVERIFY2(range->min < range->max && std::isfinite(range->max - range->min), where);
-                    QVERIFY2(range->min <= std::min(lo, hi) && std::max(lo, hi) <= range->max, where);
-                    if (range->tick_interval == 0)
-                        continue;
-                    QVERIFY2(range->tick_anchor + range->tick_interval > range->tick_anchor, where);
-                    QVERIFY2((range->max - range->tick_anchor) / range->tick_interval < 13, where);
-                }
-            }
-        }
-    }
-}
-
-void TestChartPanel::readable_ticks_data()
-{
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::addColumn<bool>("from_zero");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("anchor");
-    QTest::addColumn<double>("interval");
-    QTest::newRow("durations 5 to 120") << 5.0 << 120.0 << false << -0.75 << 125.75 << 0.0 << 25.0;
-    QTest::newRow("bars from zero") << 0.0 << 1000.0 << true << 0.0 << 1050.0 << 0.0 << 200.0;
-    QTest::newRow("bars below zero") << -80.0 << 0.0 << true << -84.0 << 0.0 << -80.0 << 20.0;
-    QTest::newRow("all zero bars") << 0.0 << 0.0 << true << 0.0 << 1.0 << 0.0 << 0.2;
-    QTest::newRow("coinciding at 100") << 100.0 << 100.0 << false << 90.0 << 110.0 << 90.0 << 5.0;
-}
-
-void TestChartPanel::readable_ticks()
-{
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    QFETCH(bool, from_zero);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, anchor);
-    QFETCH(double, interval);
-    const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-    QVERIFY(range.has_value());
-    QCOMPARE(range->min, min);
-    QCOMPARE(range->max, max);
-    QCOMPARE(range->tick_anchor, anchor);
-    QCOMPARE(range->tick_interval, interval);
-}
-
-void TestChartPanel::no_range_without_finite_extent_data()
-{
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::newRow("no values") << kInf << -kInf;
-    QTest::newRow("nan") << kNaN << kNaN;
-    QTest::newRow("bound infinite") << 0.0 << kInf;
-}
-
-void TestChartPanel::no_range_without_finite_extent()
-{
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    QVERIFY(!velmora::gui::axis_range(lo, hi).has_value());
-}
-
-void TestChartPanel::range_capped_at_largest_double_data()
-{
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
-    QTest::addColumn<bool>("from_zero");
-    constexpr double largest = std::numeric_limits<double>::max();
-    QTest::newRow("span overflows") << -1e308 << 1e308 << false;
-    QTest::newRow("bars of both signs") << -1e308 << 1e308 << true;
-    QTest::newRow("padding overflows") << 0.0 << largest << false;
-    QTest::newRow("bar at the largest") << 0.0 << largest << true;
-    QTest::newRow("whole range") << -largest << largest << false;
-    QTest::newRow("coinciding at the largest") << largest << largest << false;
-}
-
-// The margin stops at the largest finite double; the scaled range Qt sees has
-// a finite span, and the ticks are as few and as real as anywhere else.
-void TestChartPanel::range_capped_at_largest_double()
-{
-    QFETCH(double, lo);
-    QFETCH(double, hi);
-    QFETCH(bool, from_zero);
-    const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-    QVERIFY(range.has_value());
-    QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
-    QVERIFY(range->min <= lo && hi <= range->max && range->min < range->max);
-    QVERIFY(range->scale < 1);
-    QVERIFY(std::isfinite(range->max * range->scale - range->min * range->scale));
-    if (from_zero && lo == 0)
-        QCOMPARE(range->min, 0.0);
-    if (range->tick_interval == 0)
-        return;
-    QVERIFY(range->tick_anchor >= range->min && range->tick_anchor <= range->max);
-    QVERIFY(range->tick_anchor + range->tick_interval > range->tick_anchor);
-    // Halves: the distance itself may overflow.
-    QVERIFY((range->max / 2 - range->tick_anchor / 2) / range->tick_interval < 6.5);
-}
-
 void TestChartPanel::starts_empty()
 {
     ChartPanel panel;
@@ -231,8 +63,8 @@ void TestChartPanel::redraw_replaces_everything()
 {
     ChartPanel panel;
     const std::vector<LineSpec> lines{
-        {"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0},
-        {"b", {{0.5, 1.5}}, Qt::red, 0, 8},
+        {.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .width = 2},
+        {.name = "b", .points = {{0.5, 1.5}}, .color = Qt::red, .marker_size = 8},
     };
     for (int i = 0; i < 3; ++i)
         panel.draw_lines(kLineLabels, lines);
@@ -265,7 +97,7 @@ void TestChartPanel::redraw_replaces_everything()
     QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Y"));
 
     // A different figure drawn into the same panel leaves nothing of the first.
-    panel.draw_bars({"Barres", {}, "V", false, false}, {{"A", 1, Qt::green}});
+    panel.draw_bars({.title = "Barres", .y_title = "V"}, {{.category = "A", .value = 1, .color = Qt::green}});
     QCOMPARE(chart->series().size(), 1);
     QCOMPARE(chart->axes().size(), 2);
     QCOMPARE(chart->title(), QStringLiteral("Barres"));
@@ -275,7 +107,8 @@ void TestChartPanel::redraw_replaces_everything()
 void TestChartPanel::non_finite_points_are_left_out()
 {
     ChartPanel panel;
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {kInf, 2}, {1, kNaN}, {2, 3}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {kInf, 2}, {1, kNaN}, {2, 3}}, .color = Qt::blue}});
     auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
     QCOMPARE(line->points(), QList<QPointF>({{0, 1}, {2, 3}}));
     auto* x_axis = qobject_cast<QValueAxis*>(panel.chart()->axes(Qt::Horizontal).first());
@@ -285,8 +118,8 @@ void TestChartPanel::non_finite_points_are_left_out()
 void TestChartPanel::non_finite_data_keeps_title_only()
 {
     ChartPanel panel;
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 0}});
-    panel.draw_lines(kLineLabels, {{"a", {{kNaN, kInf}, {1, -kInf}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{kNaN, kInf}, {1, -kInf}}, .color = Qt::blue}});
     QVERIFY(panel.chart()->series().isEmpty());
     QVERIFY(panel.chart()->axes().isEmpty());
     QCOMPARE(panel.chart()->title(), QStringLiteral("Titre"));
@@ -301,7 +134,8 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     constexpr double largest = std::numeric_limits<double>::max();
-    panel.draw_lines(kLineLabels, {{"a", {{-1e308, 1}, {1e308, 2}, {largest, 3}}, Qt::blue, 0, 0}});
+    panel.draw_lines(kLineLabels, {{.name = "a", .points = {{-1e308, 1}, {1e308, 2}, {largest, 3}},
+                                    .color = Qt::blue}});
     QVERIFY(!panel.grab().isNull());
     auto* line = qobject_cast<QLineSeries*>(panel.chart()->series().at(0));
     QCOMPARE(line->count(), 3);
@@ -322,7 +156,9 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
 
     // Bars rise from zero: the bottom tick, at the very start of the range,
     // keeps its label, and the range still starts at zero.
-    panel.draw_bars({"Bilan", {}, "V", false, false}, {{"A", 1e308, Qt::blue}, {"B", 50, Qt::red}});
+    panel.draw_bars({.title = "Bilan", .y_title = "V"},
+                    {{.category = "A", .value = 1e308, .color = Qt::blue},
+                     {.category = "B", .value = 50, .color = Qt::red}});
     QVERIFY(!panel.grab().isNull());
     auto* y_axis = qobject_cast<QCategoryAxis*>(panel.chart()->axes(Qt::Vertical).first());
     QVERIFY(y_axis);
@@ -334,8 +170,10 @@ void TestChartPanel::overflowing_span_is_drawn_scaled()
 void TestChartPanel::bars_one_colour_each()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan", {}, "Volume", false, false},
-                    {{"A", 100, Qt::blue}, {"B", -80, Qt::red}, {"C", 5, Qt::green}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume"},
+                    {{.category = "A", .value = 100, .color = Qt::blue},
+                     {.category = "B", .value = -80, .color = Qt::red},
+                     {.category = "C", .value = 5, .color = Qt::green}});
     QChart* chart = panel.chart();
     auto* series = qobject_cast<QStackedBarSeries*>(chart->series().at(0));
     QVERIFY(series);
@@ -360,8 +198,10 @@ void TestChartPanel::bars_one_colour_each()
 void TestChartPanel::bars_keep_category_of_undrawable_value()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan", {}, "Volume", false, false},
-                    {{"A", kInf, Qt::blue}, {"B", kNaN, Qt::red}, {"C", 5, Qt::green}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume"},
+                    {{.category = "A", .value = kInf, .color = Qt::blue},
+                     {.category = "B", .value = kNaN, .color = Qt::red},
+                     {.category = "C", .value = 5, .color = Qt::green}});
     auto* series = qobject_cast<QStackedBarSeries*>(panel.chart()->series().at(0));
     QCOMPARE(series->count(), 3);
     QCOMPARE(series->barSets().at(0)->sum(), 0.0);
@@ -389,10 +229,11 @@ void TestChartPanel::renders_extreme_figures()
         {{5e-324, 0}, {0, 5e-324}},
     };
     for (const auto& points : cases) {
-        panel.draw_lines(kLineLabels, {{"a", points, Qt::blue, 0, 0}});
+        panel.draw_lines(kLineLabels, {{.name = "a", .points = points, .color = Qt::blue}});
         QVERIFY(!panel.grab().isNull());
-        panel.draw_bars({"B", {}, "V", false, false},
-                        {{"A", points.first().x(), Qt::blue}, {"B", points.first().y(), Qt::red}});
+        panel.draw_bars({.title = "B", .y_title = "V"},
+                        {{.category = "A", .value = points.first().x(), .color = Qt::blue},
+                         {.category = "B", .value = points.first().y(), .color = Qt::red}});
         QVERIFY(!panel.grab().isNull());
     }
 }
@@ -412,7 +253,8 @@ void TestChartPanel::context_menu_copies()
     QCOMPARE(actions[1]->text(), QStringLiteral("Copier les données"));
     QVERIFY(!actions[0]->isEnabled() && !actions[1]->isEnabled());
 
-    panel.draw_bars({"Bilan", {}, "Volume (m³/jour)", false, false}, {{"A", 2, Qt::blue}});
+    panel.draw_bars({.title = "Bilan", .y_title = "Volume (m³/jour)"},
+                    {{.category = "A", .value = 2, .color = Qt::blue}});
     QVERIFY(actions[0]->isEnabled() && actions[1]->isEnabled());
     QApplication::clipboard()->clear();
     actions[1]->trigger();
@@ -430,7 +272,8 @@ void TestChartPanel::ctrl_c_copies_the_image()
     panel.show();
     panel.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 2, 0}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .width = 2}});
     QVERIFY(panel.focusPolicy() & Qt::TabFocus);
     panel.setFocus();
     QApplication::clipboard()->clear();
@@ -446,28 +289,33 @@ void TestChartPanel::ctrl_c_copies_the_image()
 void TestChartPanel::data_and_description_of_lines()
 {
     ChartPanel panel;
-    panel.draw_lines({"Courbe", "Débit (m³/h)", "Hauteur (m)", true, true},
-                     {{"H-Q", {{50, 39}, {0.1, 1e300}, {kInf, 3}}, Qt::blue, 2, 0},
-                      {"Point", {{100, -0.0}}, Qt::red, 0, 8}});
+    panel.draw_lines({.title = "Courbe", .x_title = "Débit (m³/h)", .y_title = "Hauteur (m)",
+                      .legend = true, .grid = true},
+                     {{.name = "H-Q", .points = {{50, 39}, {0.1, 1e300}, {kInf, 3}}, .color = Qt::blue,
+                       .width = 2},
+                      {.name = "Point", .points = {{100, -0.0}}, .color = Qt::red, .marker_size = 8}});
     QCOMPARE(panel.data_text(), QStringLiteral("Série\tDébit (m³/h)\tHauteur (m)\n"
                                                "H-Q\t50\t39\n"
                                                "H-Q\t0.1\t1e+300\n"
                                                "Point\t100\t-0\n"));
     QCOMPARE(panel.accessibleDescription(),
-             QStringLiteral("Courbe. H-Q : 50 m³/h, 39 m ; 0.1 m³/h, 1e+300 m. Point : 100 m³/h, -0 m."));
+             u"Courbe. H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; 0.1\u00A0m³/h, 1e+300\u00A0m. "
+             u"Point\u202F: 100\u00A0m³/h, -0\u00A0m."_s);
 }
 
 void TestChartPanel::data_and_description_of_bars()
 {
     ChartPanel panel;
-    panel.draw_bars({"Bilan Hydrique", {}, "Volume (m³/jour)", false, false},
-                    {{"Apports", 1000, Qt::blue}, {"Consommation", kNaN, Qt::red},
-                     {"Fuites", 0.30000000000000004, Qt::green}});
+    panel.draw_bars({.title = "Bilan Hydrique", .y_title = "Volume (m³/jour)"},
+                    {{.category = "Apports", .value = 1000, .color = Qt::blue},
+                     {.category = "Consommation", .value = kNaN, .color = Qt::red},
+                     {.category = "Fuites", .value = 0.30000000000000004, .color = Qt::green}});
     QCOMPARE(panel.data_text(), QStringLiteral("Catégorie\tVolume (m³/jour)\n"
                                                "Apports\t1000\n"
                                                "Fuites\t0.30000000000000004\n"));
     QCOMPARE(panel.accessibleDescription(),
-             QStringLiteral("Bilan Hydrique. Apports : 1000 m³/jour ; Fuites : 0.30000000000000004 m³/jour."));
+             u"Bilan Hydrique. Apports\u202F: 1000\u00A0m³/jour\u202F; "
+             u"Fuites\u202F: 0.30000000000000004\u00A0m³/jour."_s);
 }
 
 // Qt Charts 6.4 has crashed on presses where no item lies under the cursor.
@@ -482,7 +330,8 @@ void TestChartPanel::clicks_on_the_chart()
     QWindow* window = panel.windowHandle();
     for (const QPoint& spot : spots)
         QTest::mouseClick(window, Qt::LeftButton, {}, spot);
-    panel.draw_lines(kLineLabels, {{"a", {{0, 1}, {1, 2}}, Qt::blue, 0, 8}});
+    panel.draw_lines(kLineLabels,
+                     {{.name = "a", .points = {{0, 1}, {1, 2}}, .color = Qt::blue, .marker_size = 8}});
     for (const QPoint& spot : spots) {
         QTest::mouseClick(window, Qt::LeftButton, {}, spot);
         QTest::mouseDClick(window, Qt::LeftButton, {}, spot);
@@ -500,5 +349,5 @@ void TestChartPanel::clicks_on_the_chart()
     QCOMPARE(panel.chart()->series().size(), 1);
 }
 
-QTEST_MAIN(TestChartPanel)
+VELMORA_TEST_MAIN(TestChartPanel)
 #include "tst_chart_panel.moc"

@@ -11,6 +11,7 @@
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -89,7 +90,6 @@ double number_in(const QString& text)
 class TestEngineering : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { velmora::test::fail_on_qt_warnings(); }
 
     void recommended_pipe_carries_design_flow_data();
     void recommended_pipe_carries_design_flow();
@@ -384,5 +384,5 @@ void TestEngineering::readme_examples_are_what_the_pages_show()
     QVERIFY2(result.split(u'\n').contains(expected), qPrintable(result));
 }
 
-QTEST_MAIN(TestEngineering)
+VELMORA_TEST_MAIN(TestEngineering)
 #include "tst_engineering.moc"

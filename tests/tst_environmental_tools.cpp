@@ -1,16 +1,16 @@
+// The environmental tab's pages at work: the text areas' results, the water
+// balance and its bars whatever the values. Their layout and initial texts are
+// checked with every page's in tst_pages.
 #include "gui/chart_panel.h"
 #include "gui/environmental_tools.h"
 #include "gui_test_support.h"
+#include "test_main.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QGroupBox>
-#include <QLayout>
 #include <QLegend>
 #include <QStackedBarSeries>
-#include <QTabWidget>
 #include <QValueAxis>
 
 #include <cmath>
@@ -33,10 +33,11 @@ QStackedBarSeries* bars(EnvironmentalToolsTab* tab)
 }
 
 // Height of each category's bar: its own set's value there (the others hold 0).
+// No series, no heights.
 QList<qreal> bar_heights(QStackedBarSeries* series)
 {
     QList<qreal> heights;
-    for (int i = 0; i < series->count(); ++i)
+    for (int i = 0; series && i < series->count(); ++i)
         heights << series->barSets().at(i)->at(i);
     return heights;
 }
@@ -45,12 +46,9 @@ QList<qreal> bar_heights(QStackedBarSeries* series)
 class TestEnvironmentalTools : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fail_on_qt_warnings(); }
     void init() { tab = std::make_unique<EnvironmentalToolsTab>(); }
     void cleanup() { tab.reset(); }
 
-    void layout();
-    void initial_form();
     void pollutant_loads();
     void error_replaces_the_whole_text();
     void pages_data();
@@ -64,54 +62,9 @@ private:
     std::unique_ptr<EnvironmentalToolsTab> tab;
 };
 
-void TestEnvironmentalTools::layout()
-{
-    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
-    const QStringList titles{"Charge Polluante", "Stations d'Épuration", "Bilan Hydrique"};
-    const QStringList groups{"Calcul de Charge Polluante", "Dimensionnement Station d'Épuration",
-                             "Bilan Hydrique"};
-    QCOMPARE(sub_tabs->count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(sub_tabs->tabText(i), titles[i]);
-        QCOMPARE(sub_tabs->widget(i)->findChild<QGroupBox*>()->title(), groups[i]);
-    }
-    for (const char* name : {"pollutant_result", "treatment_result"}) {
-        auto* text = tab->findChild<QTextEdit*>(name);
-        QVERIFY(text);
-        QCOMPARE(text->maximumHeight(), 150);
-        QVERIFY(!text->isReadOnly());
-        QVERIFY(text->toPlainText().isEmpty());
-    }
-    QLayout* box = sub_tabs->widget(2)->layout();
-    // Third in the page: the result label, in the line that holds it alone.
-    QWidget* third = box->itemAt(2)->widget();
-    QVERIFY(third == tab->findChild<QLabel*>("balance_result")
-            || third->children() == QObjectList{tab->findChild<QLabel*>("balance_result")});
-    QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("balance_canvas"));
-}
-
-void TestEnvironmentalTools::initial_form()
-{
-    const QList<std::pair<const char*, const char*>> defaults{
-        {"flow_rate_input", "100"}, {"bod_input", "200"},        {"cod_input", "400"},
-        {"tss_input", "150"},       {"nitrogen_input", "30"},    {"phosphorus_input", "5"},
-        {"pop_equiv_input", "10000"}, {"bod_load_input", "60"},  {"inflow_input", "1000"},
-        {"consumption_input", "800"}, {"evaporation_input", "50"}, {"leakage_input", "20"},
-    };
-    for (const auto& [name, text] : defaults)
-        QCOMPARE(field(tab.get(), name)->text(), QString(text));
-    auto* combo = tab->findChild<QComboBox*>("treatment_type_combo");
-    QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->itemText(0), QStringLiteral("Boues activées"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("Filtres biologiques"));
-    QCOMPARE(combo->itemText(2), QStringLiteral("Lagoons"));
-    QCOMPARE(result_text(tab.get(), "balance_result"), QStringLiteral("Bilan hydrique: -"));
-    QVERIFY(tab->balance_canvas->chart()->series().isEmpty());
-}
-
 void TestEnvironmentalTools::pollutant_loads()
 {
-    press(tab.get(), kPollutantButton);
+    QVERIFY(press(tab.get(), kPollutantButton));
     QCOMPARE(result_text(tab.get(), "pollutant_result"),
              QStringLiteral("Charges polluantes journalières:\n"
                             "BOD: 20.0 kg/jour\n"
@@ -120,9 +73,9 @@ void TestEnvironmentalTools::pollutant_loads()
                             "Nitrogen: 3.0 kg/jour\n"
                             "Phosphorus: 0.5 kg/jour\n"));
     // A second calculation replaces the whole text rather than adding to it.
-    type_into(tab.get(), "flow_rate_input", "1e400");
-    type_into(tab.get(), "phosphorus_input", "-nan");
-    press(tab.get(), kPollutantButton);
+    QVERIFY(type_into(tab.get(), "flow_rate_input", "1e400"));
+    QVERIFY(type_into(tab.get(), "phosphorus_input", "-nan"));
+    QVERIFY(press(tab.get(), kPollutantButton));
     QCOMPARE(result_text(tab.get(), "pollutant_result"),
              QStringLiteral("Charges polluantes journalières:\n"
                             "BOD: inf kg/jour\n"
@@ -134,14 +87,14 @@ void TestEnvironmentalTools::pollutant_loads()
 
 void TestEnvironmentalTools::error_replaces_the_whole_text()
 {
-    press(tab.get(), kPollutantButton);
-    type_into(tab.get(), "tss_input", "150 mg/L");
-    press(tab.get(), kPollutantButton);
+    QVERIFY(press(tab.get(), kPollutantButton));
+    QVERIFY(type_into(tab.get(), "tss_input", "150 mg/L"));
+    QVERIFY(press(tab.get(), kPollutantButton));
     QCOMPARE(result_text(tab.get(), "pollutant_result"), kError);
 
-    press(tab.get(), kTreatmentButton);
-    type_into(tab.get(), "bod_load_input", "");
-    press(tab.get(), kTreatmentButton);
+    QVERIFY(press(tab.get(), kTreatmentButton));
+    QVERIFY(type_into(tab.get(), "bod_load_input", ""));
+    QVERIFY(press(tab.get(), kTreatmentButton));
     QCOMPARE(result_text(tab.get(), "treatment_result"), kError);
 }
 
@@ -190,8 +143,8 @@ void TestEnvironmentalTools::pages()
 
 void TestEnvironmentalTools::balance_chart()
 {
-    fill(tab.get(), "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=-2");
-    press(tab.get(), kBalanceButton);
+    QVERIFY(fill(tab.get(), "inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=-2"));
+    QVERIFY(press(tab.get(), kBalanceButton));
     QChart* chart = tab->balance_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Bilan Hydrique"));
     QVERIFY(!chart->legend()->isVisible());
@@ -204,8 +157,9 @@ void TestEnvironmentalTools::balance_chart()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(series->barSets().at(i)->color(), colours[i]);
 
-    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
-    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(x_axis && y_axis);
     QCOMPARE(x_axis->categories(), kCategories);
     QVERIFY(x_axis->titleText().isEmpty());
     QCOMPARE(y_axis->titleText(), QStringLiteral("Volume (m³/jour)"));
@@ -213,18 +167,19 @@ void TestEnvironmentalTools::balance_chart()
     QVERIFY(y_axis->min() <= -2 && y_axis->max() >= 100);
 
     // Redrawing leaves one series, two axes and still no legend.
-    press(tab.get(), kBalanceButton);
+    QVERIFY(press(tab.get(), kBalanceButton));
     QCOMPARE(chart->series().size(), 1);
     QCOMPARE(chart->axes().size(), 2);
 }
 
 void TestEnvironmentalTools::failure_keeps_the_chart()
 {
-    press(tab.get(), kBalanceButton);
+    QVERIFY(press(tab.get(), kBalanceButton));
     QStackedBarSeries* before = bars(tab.get());
-    type_into(tab.get(), "inflow_input", "2000");
-    type_into(tab.get(), "evaporation_input", "x");
-    press(tab.get(), kBalanceButton);
+    QVERIFY(before);
+    QVERIFY(type_into(tab.get(), "inflow_input", "2000"));
+    QVERIFY(type_into(tab.get(), "evaporation_input", "x"));
+    QVERIFY(press(tab.get(), kBalanceButton));
     QCOMPARE(result_text(tab.get(), "balance_result"), kError);
     QCOMPARE(bars(tab.get()), before);
     QCOMPARE(bar_heights(before), QList<qreal>({1000, 800, 50, 20}));
@@ -258,14 +213,15 @@ void TestEnvironmentalTools::undrawable_bars()
     QFETCH(QString, fields);
     QFETCH(QList<qreal>, heights);
     tab->show();
-    tab->sub_tabs->setCurrentIndex(2);
+    QVERIFY(show_page(tab.get(), u"Bilan Hydrique"));
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-    fill(tab.get(), fields);
-    press(tab.get(), kBalanceButton);
+    QVERIFY(fill(tab.get(), fields));
+    QVERIFY(press(tab.get(), kBalanceButton));
     const QImage image = tab->balance_canvas->grab().toImage();
     QChart* chart = tab->balance_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Bilan Hydrique"));
-    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    auto* x_axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(x_axis);
     QCOMPARE(x_axis->categories(), kCategories);
 
     const QList<qreal> drawn = bar_heights(bars(tab.get()));
@@ -290,5 +246,5 @@ void TestEnvironmentalTools::undrawable_bars()
     }
 }
 
-QTEST_MAIN(TestEnvironmentalTools)
+VELMORA_TEST_MAIN(TestEnvironmentalTools)
 #include "tst_environmental_tools.moc"

@@ -14,6 +14,7 @@
 #include "gui/pumping_stations.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QTabWidget>
 
@@ -782,5 +783,5 @@ void TestExactResults::pump_curve()
         VERIFY_EXACT(drawn[i], points[i]);
 }
 
-QTEST_MAIN(TestExactResults)
+VELMORA_TEST_MAIN(TestExactResults)
 #include "tst_exact_results.moc"

@@ -16,6 +16,7 @@
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -277,11 +278,7 @@ QString compute(QWidget* page, const QString& fields, const QString& choice)
 class TestExplanations : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        velmora::test::fail_on_qt_warnings();
-        window = std::make_unique<Velmora>();
-    }
+    void initTestCase() { window = std::make_unique<Velmora>(); }
     void cleanupTestCase() { window.reset(); }
 
     void pinned_whole_data();
@@ -543,5 +540,5 @@ void TestExplanations::show_window()
     QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 }
 
-QTEST_MAIN(TestExplanations)
+VELMORA_TEST_MAIN(TestExplanations)
 #include "tst_explanations.moc"

@@ -1,6 +1,7 @@
 // The icon files that `cmake --install` puts into the hicolor theme: one per
 // size, each of its size, and the 32 px one the very window icon.
 #include "water_icon.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -52,5 +53,5 @@ void TestInstalledIcons::icon_file()
     QCOMPARE(file, window_icon);
 }
 
-QTEST_MAIN(TestInstalledIcons)
+VELMORA_TEST_MAIN(TestInstalledIcons)
 #include "tst_installed_icons.moc"

@@ -6,6 +6,7 @@
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -83,7 +84,6 @@ bool show_active(QWidget& window)
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fail_on_qt_warnings(); }
 
     void each_key_runs_the_handler_once_data();
     void each_key_runs_the_handler_once();
@@ -199,11 +199,8 @@ void TestKeyboard::return_on_every_page_button_data()
 {
     QTest::addColumn<QString>("page_title");
     Velmora window;
-    for (int d = 0; d < window.tabs->count(); ++d) {
-        QTabWidget* pages = pages_of(window, d);
-        for (int p = 0; p < pages->count(); ++p)
-            QTest::addRow("%s", qPrintable(pages->tabText(p))) << pages->tabText(p);
-    }
+    for (const QString& title : velmora::test::page_titles(window))
+        QTest::newRow(qPrintable(title)) << title;
 }
 
 // Return on a page's focused button gives what a click gives, chart included.
@@ -347,5 +344,5 @@ void TestKeyboard::focused_chart_shows_a_frame()
     QCOMPARE(pixel(with, inside), pixel(without, inside));
 }
 
-QTEST_MAIN(TestKeyboard)
+VELMORA_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -2,19 +2,21 @@
 #include "gui/network_sizing.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
+#include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QToolBar>
 
 using velmora::Velmora;
+using namespace velmora::test;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -27,6 +29,8 @@ private slots:
     void window_uses_the_icon();
     void icon_at_every_size_data();
     void icon_at_every_size();
+    void icon_at_the_pixel_ratio_asked_data();
+    void icon_at_the_pixel_ratio_asked();
 
     void fit_window_data();
     void fit_window();
@@ -74,13 +78,22 @@ void TestMainWindow::domain_tabs_in_order()
         QCOMPARE(window.tabs->tabText(i), titles[i]);
         // Each domain tab carries its own title above its pages.
         auto* heading = window.tabs->widget(i)->findChild<QLabel*>();
+        QVERIFY(heading);
         QCOMPARE(heading->text(), titles[i]);
     }
     using namespace velmora::gui;
-    QVERIFY(qobject_cast<NetworkSizingTab*>(window.tabs->widget(0)));
-    QVERIFY(qobject_cast<StormwaterManagementTab*>(window.tabs->widget(1)));
-    QVERIFY(qobject_cast<PumpingStationsTab*>(window.tabs->widget(2)));
-    QVERIFY(qobject_cast<EnvironmentalToolsTab*>(window.tabs->widget(3)));
+    auto* network = qobject_cast<NetworkSizingTab*>(window.tabs->widget(0));
+    auto* stormwater = qobject_cast<StormwaterManagementTab*>(window.tabs->widget(1));
+    auto* pumping = qobject_cast<PumpingStationsTab*>(window.tabs->widget(2));
+    auto* environment = qobject_cast<EnvironmentalToolsTab*>(window.tabs->widget(3));
+    QVERIFY(network && stormwater && pumping && environment);
+    // Each keeps its inner tab widget as its member `sub_tabs`.
+    const auto sub_tabs_of = [](QWidget* tab) { return tab->findChild<QTabWidget*>(QStringLiteral("sub_tabs")); };
+    QCOMPARE(network->sub_tabs, sub_tabs_of(network));
+    QCOMPARE(stormwater->sub_tabs, sub_tabs_of(stormwater));
+    QCOMPARE(pumping->sub_tabs, sub_tabs_of(pumping));
+    QCOMPARE(environment->sub_tabs, sub_tabs_of(environment));
+    QVERIFY(network->sub_tabs);
 }
 
 void TestMainWindow::icon_pixels_data()
@@ -132,7 +145,7 @@ void TestMainWindow::window_uses_the_icon()
 void TestMainWindow::icon_at_every_size_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : velmora::kIconSizes)
         QTest::addRow("%d px", size) << size;
 }
 
@@ -150,6 +163,31 @@ void TestMainWindow::icon_at_every_size()
                                                                        Qt::SmoothTransformation);
         QVERIFY(image != resampled.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestMainWindow::icon_at_the_pixel_ratio_asked_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("32 px at 2") << 32 << 2.0;
+    QTest::newRow("16 px at 1.5") << 16 << 1.5;
+    QTest::newRow("256 px at 2") << 256 << 2.0;
+    QTest::newRow("20 px, no theme size") << 20 << 1.0;
+}
+
+// On a HiDPI screen the icon is drawn from its shapes at the device's pixels,
+// at any size asked.
+void TestMainWindow::icon_at_the_pixel_ratio_asked()
+{
+    QFETCH(int, size);
+    QFETCH(double, ratio);
+    const QPixmap pixmap = velmora::create_water_icon().pixmap(QSize(size, size), ratio);
+    const int device = qRound(size * ratio);
+    QCOMPARE(pixmap.size(), QSize(device, device));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1); // compare the pixels alone
+    QCOMPARE(drawn, velmora::render_water_icon(device).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestMainWindow::fit_window_data()
@@ -183,6 +221,7 @@ void TestMainWindow::focus_starts_in_first_field()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* first = window.tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
+    QVERIFY(first);
     QTRY_COMPARE(QApplication::focusWidget(), first);
     QCOMPARE(first->window(), &window);
     QCOMPARE(window.tabs->currentIndex(), 0);
@@ -221,6 +260,7 @@ void TestMainWindow::ctrl_page_keys_change_domain()
     QVERIFY(target);
     // Show the page holding the target, then give it the focus.
     auto* pages = domain->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
+    QVERIFY(pages);
     for (int p = 0; p < pages->count(); ++p) {
         if (pages->widget(p)->isAncestorOf(target))
             pages->setCurrentIndex(p);
@@ -238,15 +278,19 @@ void TestMainWindow::ctrl_tab_changes_page()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* field = window.findChild<QLineEdit*>(QStringLiteral("flow_rate_input"));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    QWidget* diameter = show_page(window, u"Calcul de Diamètres");
+    QLineEdit* flow = field(diameter, QStringLiteral("flow_rate_input"));
+    QVERIFY(flow);
+    const int domain = window.tabs->currentIndex();
+    flow->setFocus();
+    QTRY_VERIFY(flow->hasFocus());
     // Through the window, as the platform delivers a user's keys.
     QTest::keyClick(window.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
-    auto* pages = window.tabs->widget(0)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-    QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(window.tabs->currentIndex(), 0);
+    QWidget* next = page_titled(window, u"Pertes de Charge");
+    QVERIFY(next);
+    QVERIFY(next->isVisible());
+    QCOMPARE(window.tabs->currentIndex(), domain);
 }
 
-QTEST_MAIN(TestMainWindow)
+VELMORA_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

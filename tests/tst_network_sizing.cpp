@@ -1,10 +1,8 @@
+// The network sizing tab's pages at work: results, errors and what computes.
+// Their layout and initial texts are checked with every page's in tst_pages.
 #include "gui/network_sizing.h"
 #include "gui_test_support.h"
-
-#include <QApplication>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QTabWidget>
+#include "test_main.h"
 
 #include <memory>
 
@@ -23,8 +21,6 @@ private slots:
     void init() { tab = std::make_unique<NetworkSizingTab>(); }
     void cleanup() { tab.reset(); }
 
-    void layout();
-    void initial_form();
     void pages_data();
     void pages();
     void colebrook_needs_readable_fields();
@@ -34,64 +30,6 @@ private slots:
 private:
     std::unique_ptr<NetworkSizingTab> tab;
 };
-
-void TestNetworkSizing::layout()
-{
-    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
-    QVERIFY(sub_tabs);
-    QCOMPARE(sub_tabs, tab->sub_tabs);
-    QCOMPARE(sub_tabs->count(), 3);
-    QCOMPARE(sub_tabs->tabText(0), QStringLiteral("Calcul de Diamètres"));
-    QCOMPARE(sub_tabs->tabText(1), QStringLiteral("Pertes de Charge"));
-    QCOMPARE(sub_tabs->tabText(2), QStringLiteral("Analyse de Vitesses"));
-    QCOMPARE(sub_tabs->currentIndex(), 0);
-
-    auto* title = qobject_cast<QLabel*>(tab->layout()->itemAt(0)->widget());
-    QVERIFY(title);
-    QCOMPARE(title->text(), QStringLiteral("Dimensionnement de Réseaux"));
-    QCOMPARE(title->styleSheet(), QStringLiteral("font-size: 18px; font-weight: bold;"));
-
-    const QStringList groups{"Paramètres", "Paramètres de Pertes de Charge",
-                             "Paramètres de Vitesse"};
-    for (int i = 0; i < 3; ++i) {
-        QWidget* page = sub_tabs->widget(i);
-        auto* group = page->findChild<QGroupBox*>();
-        QCOMPARE(group->title(), groups[i]);
-        QVERIFY(qobject_cast<QFormLayout*>(group->layout()));
-    }
-    // Labels of the diameter form, in order.
-    auto* form = qobject_cast<QFormLayout*>(sub_tabs->widget(0)->findChild<QGroupBox*>()->layout());
-    QStringList labels;
-    for (int row = 0; row < form->rowCount(); ++row)
-        labels << qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())->text();
-    QCOMPARE(labels, QStringList({"Débit (L/s):", "Pente (m/m):", "Rugosité (n):", "Méthode:"}));
-}
-
-void TestNetworkSizing::initial_form()
-{
-    const QList<std::pair<const char*, const char*>> defaults{
-        {"flow_rate_input", "100"},   {"slope_input", "0.01"},         {"roughness_input", "0.012"},
-        {"hl_diameter_input", "200"}, {"hl_length_input", "100"},      {"hl_flow_input", "50"},
-        {"hl_roughness_input", "0.0015"}, {"vel_diameter_input", "200"}, {"vel_slope_input", "0.005"},
-        {"vel_roughness_input", "0.012"},
-    };
-    for (const auto& [name, text] : defaults) {
-        QLineEdit* edit = field(tab.get(), name);
-        QCOMPARE(edit->text(), QString(text));
-        QVERIFY(!edit->validator());
-        QVERIFY(edit->inputMask().isEmpty());
-        QVERIFY(edit->placeholderText().isEmpty());
-    }
-    auto* combo = tab->findChild<QComboBox*>("method_combo");
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->itemText(0), QStringLiteral("Manning"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("Colebrook"));
-    QCOMPARE(combo->currentIndex(), 0);
-    QVERIFY(!combo->isEditable());
-    QCOMPARE(result_text(tab.get(), "diameter_result"), QStringLiteral("Diamètre recommandé: -"));
-    QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: -"));
-    QCOMPARE(result_text(tab.get(), "vel_result"), QStringLiteral("Vitesse d'écoulement: -"));
-}
 
 void TestNetworkSizing::pages_data()
 {
@@ -162,23 +100,22 @@ void TestNetworkSizing::pages()
 // All three fields are read before the method is looked at.
 void TestNetworkSizing::colebrook_needs_readable_fields()
 {
-    choose(tab.get(), "method_combo", "Colebrook");
     for (const char* name : {"flow_rate_input", "slope_input", "roughness_input"}) {
         init();
-        choose(tab.get(), "method_combo", "Colebrook");
-        type_into(tab.get(), name, "1.2.3");
-        press(tab.get(), kDiameterButton);
+        QVERIFY(choose(tab.get(), "method_combo", "Colebrook"));
+        QVERIFY(type_into(tab.get(), name, "1.2.3"));
+        QVERIFY(press(tab.get(), kDiameterButton));
         QCOMPARE(result_text(tab.get(), "diameter_result"), kError);
     }
 }
 
 void TestNetworkSizing::only_the_button_computes()
 {
-    press(tab.get(), kVelocityButton);
+    QVERIFY(press(tab.get(), kVelocityButton));
     const QString shown = result_text(tab.get(), "vel_result");
-    type_into(tab.get(), "vel_diameter_input", "400");
+    QVERIFY(type_into(tab.get(), "vel_diameter_input", "400"));
     QCOMPARE(result_text(tab.get(), "vel_result"), shown);
-    choose(tab.get(), "method_combo", "Colebrook");
+    QVERIFY(choose(tab.get(), "method_combo", "Colebrook"));
     QCOMPARE(result_text(tab.get(), "diameter_result"), QStringLiteral("Diamètre recommandé: -"));
     // Other pages are untouched by a calculation.
     QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: -"));
@@ -186,15 +123,17 @@ void TestNetworkSizing::only_the_button_computes()
 
 void TestNetworkSizing::error_then_success()
 {
-    type_into(tab.get(), "hl_diameter_input", "12,5");
-    press(tab.get(), kHeadLossButton);
+    QLineEdit* diameter = field(tab.get(), "hl_diameter_input");
+    QVERIFY(diameter);
+    QVERIFY(type_into(tab.get(), "hl_diameter_input", "12,5"));
+    QVERIFY(press(tab.get(), kHeadLossButton));
     QCOMPARE(result_text(tab.get(), "hl_result"), kError);
-    QCOMPARE(field(tab.get(), "hl_diameter_input")->text(), QStringLiteral("12,5"));
-    type_into(tab.get(), "hl_diameter_input", "200");
-    press(tab.get(), kHeadLossButton);
+    QCOMPARE(diameter->text(), QStringLiteral("12,5"));
+    QVERIFY(type_into(tab.get(), "hl_diameter_input", "200"));
+    QVERIFY(press(tab.get(), kHeadLossButton));
     QCOMPARE(result_text(tab.get(), "hl_result"), QStringLiteral("Pertes de charge: 0.92 m"));
-    QCOMPARE(field(tab.get(), "hl_diameter_input")->text(), QStringLiteral("200"));
+    QCOMPARE(diameter->text(), QStringLiteral("200"));
 }
 
-QTEST_MAIN(TestNetworkSizing)
+VELMORA_TEST_MAIN(TestNetworkSizing)
 #include "tst_network_sizing.moc"

@@ -1,4 +1,5 @@
 #include "gui/number_format.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -97,5 +98,5 @@ void TestNumberFormat::nan_never_shows_its_sign()
         QCOMPARE(format_fixed(negative_nan, decimals), QStringLiteral("nan"));
 }
 
-QTEST_MAIN(TestNumberFormat)
+VELMORA_TEST_MAIN(TestNumberFormat)
 #include "tst_number_format.moc"

@@ -1,4 +1,5 @@
 #include "gui/number_input.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -168,7 +169,7 @@ void TestNumberInput::accepted_data()
     QTest::newRow("tie above the largest double, as d.ddd e308")
         << top_tie.left(1) + "." + top_tie.mid(1) + "e308" << kInf;
     QTest::newRow("tie above the largest double, after 300 zeros") << QString(300, u'0') + top_tie << kInf;
-    QTest::newRow("just below that tie") << below_top_tie << largest;
+    QTest::newRow("just below the tie above the largest double") << below_top_tie << largest;
     // Half the smallest subnormal, 2^-1075 = 5^1075 · 10^-1075, is a tie: to
     // even is zero. 5^1075 ends in 5.
     const QString low_tie = written_out(5, 5, 1074);
@@ -177,8 +178,8 @@ void TestNumberInput::accepted_data()
     QTest::newRow("tie at half the smallest subnormal, negative") << "-" + low_tie + "e-1075" << -0.0;
     QTest::newRow("tie at half the smallest subnormal, written out")
         << "0." + QString(1075 - low_tie.size(), u'0') + low_tie << 0.0;
-    QTest::newRow("just above that tie") << low_tie + "1e-1076" << smallest;
-    QTest::newRow("just below that tie") << low_tie.chopped(1) + "49999e-1079" << 0.0;
+    QTest::newRow("just above the tie at half the smallest subnormal") << low_tie + "1e-1076" << smallest;
+    QTest::newRow("just below the tie at half the smallest subnormal") << low_tie.chopped(1) + "49999e-1079" << 0.0;
 }
 
 void TestNumberInput::accepted()
@@ -271,15 +272,21 @@ void TestNumberInput::white_space_is_unicode_white_space()
 }
 
 // Every character of category Nd reads as its digit value, alone and in a number.
+// Unicode keeps decimal digits in unbroken runs of ten, 0 to 9: a digit's value
+// is its place in its run.
 void TestNumberInput::every_decimal_digit_reads()
 {
     int digits = 0;
+    int place = 0;
+    char32_t previous = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (QChar::category(c) != QChar::Number_DecimalDigit)
             continue;
+        place = (digits > 0 && c == previous + 1) ? (place + 1) % 10 : 0;
+        previous = c;
         ++digits;
         const std::optional<double> value = parse_number("1" + cp(c) + ".5");
-        const double expected = 10 + QChar::digitValue(c) + 0.5;
+        const double expected = 10 + place + 0.5;
         if (!value || *value != expected)
             QFAIL(qPrintable(QString("U+%1").arg(uint(c), 4, 16, QChar('0'))));
     }
@@ -295,5 +302,5 @@ void TestNumberInput::read_number_throws_for_unreadable_field()
     QCOMPARE(field.text(), QStringLiteral(" 12.5 ")); // reading leaves the text alone
 }
 
-QTEST_MAIN(TestNumberInput)
+VELMORA_TEST_MAIN(TestNumberInput)
 #include "tst_number_input.moc"

@@ -5,6 +5,7 @@
 #include "gui/page_frame.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,18 +23,9 @@
 using namespace velmora::test;
 using velmora::Velmora;
 using velmora::gui::ChartPanel;
+using namespace Qt::StringLiterals;
 
 namespace {
-
-QString result_of(QWidget* page)
-{
-    QWidget* result = result_widget(page);
-    if (auto* area = qobject_cast<QTextEdit*>(result))
-        return area->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(result))
-        return label->text();
-    return {};
-}
 
 QString chart_data_of(QWidget* page)
 {
@@ -41,19 +33,11 @@ QString chart_data_of(QWidget* page)
     return chart ? chart->data_text() : QString();
 }
 
-QString button_text_of(QWidget* page)
+// Calls visit(page widget, page title) for every page of the window.
+void for_each_page(Velmora& window, const std::function<void(QWidget*, const QString&)>& visit)
 {
-    return page->findChild<QPushButton*>()->text();
-}
-
-// Calls visit(domain, page, page widget, page title) for every page of the window.
-void for_each_page(Velmora& window, const std::function<void(int, int, QWidget*, const QString&)>& visit)
-{
-    for (int d = 0; d < window.tabs->count(); ++d) {
-        QTabWidget* pages = pages_of(window, d);
-        for (int p = 0; p < pages->count(); ++p)
-            visit(d, p, pages->widget(p), pages->tabText(p));
-    }
+    for (const QString& title : page_titles(window))
+        visit(page_titled(window, title), title);
 }
 
 QString accessible_text(QObject* object, QAccessible::Text which)
@@ -104,21 +88,19 @@ private:
 
 void TestPageFrame::initTestCase()
 {
-    fail_on_qt_warnings();
     window = std::make_unique<Velmora>();
 }
 
 void TestPageFrame::return_computes_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field_name");
-    for_each_page(*window, [](int d, int p, QWidget* page, const QString& title) {
+    for_each_page(*window, [](QWidget* page, const QString& title) {
         const auto fields = page->findChildren<QLineEdit*>();
         for (const QLineEdit* f : fields) {
             if (!f->objectName().isEmpty())
                 QTest::addRow("%s / %s", qPrintable(title), qPrintable(f->objectName()))
-                    << d << p << f->objectName();
+                    << title << f->objectName();
         }
     });
 }
@@ -127,28 +109,29 @@ void TestPageFrame::return_computes_data()
 // input, chart included; typing alone computes nothing.
 void TestPageFrame::return_computes()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, field_name);
     Velmora keyed;
     Velmora clicked;
     keyed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&keyed));
-    QWidget* keyed_page = open_page(keyed, domain, page);
-    QWidget* clicked_page = open_page(clicked, domain, page);
-    const QString initial = result_of(keyed_page);
+    QWidget* keyed_page = show_page(keyed, page);
+    QWidget* clicked_page = show_page(clicked, page);
+    QVERIFY(keyed_page && clicked_page);
+    QLineEdit* edit = field(keyed_page, field_name);
+    QVERIFY(edit);
+    const QString initial = result_text(keyed_page);
 
     for (auto [text, key] : {std::pair{"2", Qt::Key_Return}, std::pair{"3.5", Qt::Key_Enter}}) {
-        type_into(keyed_page, field_name, text);
-        type_into(clicked_page, field_name, text);
+        QVERIFY(type_into(keyed_page, field_name, text));
+        QVERIFY(type_into(clicked_page, field_name, text));
         if (key == Qt::Key_Return)
-            QCOMPARE(result_of(keyed_page), initial);
-        QLineEdit* edit = field(keyed_page, field_name);
+            QCOMPARE(result_text(keyed_page), initial);
         edit->setFocus();
         QTest::keyClick(edit, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        press(clicked_page, button_text_of(clicked_page));
-        QVERIFY(result_of(keyed_page) != initial);
-        QCOMPARE(result_of(keyed_page), result_of(clicked_page));
+        QVERIFY(press(clicked_page));
+        QVERIFY(result_text(keyed_page) != initial);
+        QCOMPARE(result_text(keyed_page), result_text(clicked_page));
         QCOMPARE(chart_data_of(keyed_page), chart_data_of(clicked_page));
         QCOMPARE(edit->text(), QString::fromLatin1(text)); // the field keeps what was typed
     }
@@ -156,14 +139,13 @@ void TestPageFrame::return_computes()
 
 void TestPageFrame::result_label_copies_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("label_name");
-    for_each_page(*window, [](int d, int p, QWidget* page, const QString&) {
+    for_each_page(*window, [](QWidget* page, const QString& title) {
         const auto labels = page->findChildren<QLabel*>();
         for (const QLabel* l : labels) {
             if (l->objectName().endsWith(QLatin1String("_result")))
-                QTest::addRow("%s", qPrintable(l->objectName())) << d << p << l->objectName();
+                QTest::addRow("%s", qPrintable(l->objectName())) << title << l->objectName();
         }
     });
 }
@@ -172,20 +154,21 @@ void TestPageFrame::result_label_copies_data()
 // with Ctrl+C, and its look and size policy stay those of a plain label.
 void TestPageFrame::result_label_copies()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, label_name);
     Velmora w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget* p = open_page(w, domain, page);
-    press(p, button_text_of(p));
+    QWidget* p = show_page(w, page);
+    QVERIFY(p);
+    QVERIFY(press(p));
     auto* label = p->findChild<QLabel*>(label_name);
+    QVERIFY(label);
     QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     // The result spans the page, as wide as its button.
-    QCOMPARE(label->width(), p->findChild<QPushButton*>()->width());
+    QCOMPARE(label->width(), button(p)->width());
 
     QApplication::clipboard()->clear();
     label->setFocus();
@@ -221,23 +204,25 @@ void TestPageFrame::result_label_copies()
 
 void TestPageFrame::tab_leaves_text_area_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("area_name");
-    QTest::newRow("pollutant_result") << 0 << "pollutant_result";
-    QTest::newRow("treatment_result") << 1 << "treatment_result";
+    QTest::newRow("pollutant_result") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("treatment_result") << "Stations d'Épuration" << "treatment_result";
 }
 
 void TestPageFrame::tab_leaves_text_area()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, area_name);
     Velmora w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget* p = open_page(w, 3, page);
+    QWidget* p = show_page(w, page);
+    QVERIFY(p);
     auto* area = p->findChild<QTextEdit*>(area_name);
+    QVERIFY(area);
     QVERIFY(!area->isReadOnly());
     area->setFocus();
     QTest::keyClicks(area, "note");
@@ -249,16 +234,15 @@ void TestPageFrame::tab_leaves_text_area()
 
 void TestPageFrame::field_accessible_name_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field_name");
     QTest::addColumn<QString>("label");
-    for_each_page(*window, [](int d, int p, QWidget* page, const QString& title) {
+    for_each_page(*window, [](QWidget* page, const QString& title) {
         const auto labels = page->findChildren<QLabel*>();
         for (const QLabel* l : labels) {
             if (auto* buddy = qobject_cast<QLineEdit*>(l->buddy()))
                 QTest::addRow("%s / %s", qPrintable(title), qPrintable(buddy->objectName()))
-                    << d << p << buddy->objectName() << l->text();
+                    << title << buddy->objectName() << l->text();
         }
     });
 }
@@ -266,51 +250,49 @@ void TestPageFrame::field_accessible_name_data()
 // A screen reader names each field by its form label.
 void TestPageFrame::field_accessible_name()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, field_name);
     QFETCH(QString, label);
-    QLineEdit* edit = field(page_of(*window, domain, page), field_name);
+    QLineEdit* edit = field(page_titled(*window, page), field_name);
+    QVERIFY(edit);
     QCOMPARE(accessible_text(edit, QAccessible::Name), label);
 }
 
 void TestPageFrame::chart_accessible_data()
 {
-    QTest::addColumn<int>("domain");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("description"); // after a draw with the initial values
     QTest::newRow("idf_canvas")
-        << 1 << 3 << "Courbes IDF"
-        << "Courbes Intensité-Durée-Fréquence. T=10 ans : 5 min, 150 mm/h ; 10 min, 120 mm/h ; "
-           "15 min, 100 mm/h ; 30 min, 80 mm/h ; 60 min, 60 mm/h ; 120 min, 40 mm/h. T=100 ans : "
-           "5 min, 200 mm/h ; 10 min, 160 mm/h ; 15 min, 130 mm/h ; 30 min, 100 mm/h ; "
-           "60 min, 75 mm/h ; 120 min, 50 mm/h.";
+        << u"Courbes IDF"_s
+        << u"Courbes Intensité-Durée-Fréquence. T=10 ans\u202F: 5\u00A0min, 150\u00A0mm/h\u202F; "
+           u"10\u00A0min, 120\u00A0mm/h\u202F; 15\u00A0min, 100\u00A0mm/h\u202F; 30\u00A0min, 80\u00A0mm/h\u202F; "
+           u"60\u00A0min, 60\u00A0mm/h\u202F; 120\u00A0min, 40\u00A0mm/h. T=100 ans\u202F: "
+           u"5\u00A0min, 200\u00A0mm/h\u202F; 10\u00A0min, 160\u00A0mm/h\u202F; 15\u00A0min, 130\u00A0mm/h\u202F; "
+           u"30\u00A0min, 100\u00A0mm/h\u202F; 60\u00A0min, 75\u00A0mm/h\u202F; 120\u00A0min, 50\u00A0mm/h."_s;
     QTest::newRow("pump_canvas")
-        << 2 << 1 << "Sélection de Pompes"
-        << "Courbe Caractéristique de la Pompe. Courbe H-Q : 50 m³/h, 39 m ; 75 m³/h, 33 m ; "
-           "100 m³/h, 30 m ; 125 m³/h, 24 m ; 150 m³/h, 18 m. Point de fonctionnement : "
-           "100 m³/h, 30 m.";
+        << u"Sélection de Pompes"_s
+        << u"Courbe Caractéristique de la Pompe. Courbe H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; "
+           u"75\u00A0m³/h, 33\u00A0m\u202F; 100\u00A0m³/h, 30\u00A0m\u202F; 125\u00A0m³/h, 24\u00A0m\u202F; "
+           u"150\u00A0m³/h, 18\u00A0m. Point de fonctionnement\u202F: 100\u00A0m³/h, 30\u00A0m."_s;
     QTest::newRow("balance_canvas")
-        << 3 << 2 << "Bilan Hydrique"
-        << "Bilan Hydrique. Apports : 1000 m³/jour ; Consommation : 800 m³/jour ; "
-           "Evaporation : 50 m³/jour ; Fuites : 20 m³/jour.";
+        << u"Bilan Hydrique"_s
+        << u"Bilan Hydrique. Apports\u202F: 1000\u00A0m³/jour\u202F; Consommation\u202F: 800\u00A0m³/jour\u202F; "
+           u"Evaporation\u202F: 50\u00A0m³/jour\u202F; Fuites\u202F: 20\u00A0m³/jour."_s;
 }
 
 // A chart is named by its page's title and, once drawn, described by its data.
 void TestPageFrame::chart_accessible()
 {
-    QFETCH(int, domain);
-    QFETCH(int, page);
-    QFETCH(QString, page_title);
+    QFETCH(QString, page);
     QFETCH(QString, description);
     Velmora w;
-    QWidget* p = open_page(w, domain, page);
-    QCOMPARE(pages_of(w, domain)->tabText(page), page_title);
+    QWidget* p = show_page(w, page);
+    QVERIFY(p);
     auto* chart = p->findChild<ChartPanel*>();
-    QCOMPARE(accessible_text(chart, QAccessible::Name), page_title);
+    QVERIFY(chart);
+    QCOMPARE(accessible_text(chart, QAccessible::Name), page);
     QVERIFY(accessible_text(chart, QAccessible::Description).isEmpty());
-    press(p, button_text_of(p));
+    QVERIFY(press(p));
     QCOMPARE(accessible_text(chart, QAccessible::Description), description);
 }
 
@@ -349,16 +331,18 @@ void TestPageFrame::unexpected_exception_stays_in_the_page()
     std::unique_ptr<QWidget> page(builder.page());
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    press(page.get(), QStringLiteral("Calculer"));
+    QVERIFY(press(page.get(), QStringLiteral("Calculer")));
     QCOMPARE(result_text(page.get(), QStringLiteral("some_result")), kError);
     // Return in the field goes the same way.
     if (handler.label)
         handler.label->setText(QStringLiteral("Résultat: -"));
     else
         handler.text->clear();
-    QTest::keyClick(field(page.get(), QStringLiteral("value_input")), Qt::Key_Return);
+    QLineEdit* value = field(page.get(), QStringLiteral("value_input"));
+    QVERIFY(value);
+    QTest::keyClick(value, Qt::Key_Return);
     QCOMPARE(result_text(page.get(), QStringLiteral("some_result")), kError);
 }
 
-QTEST_MAIN(TestPageFrame)
+VELMORA_TEST_MAIN(TestPageFrame)
 #include "tst_page_frame.moc"

@@ -1,15 +1,15 @@
+// The pumping tab's pages at work: results, errors, and the pump curve drawn
+// whatever the design point. Their layout and initial texts are checked with
+// every page's in tst_pages.
 #include "gui/chart_panel.h"
 #include "gui/pumping_stations.h"
 #include "gui_test_support.h"
+#include "test_main.h"
 
-#include <QApplication>
 #include <QChart>
-#include <QLayout>
-#include <QGroupBox>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QTabWidget>
 #include <QValueAxis>
 
 #include <cmath>
@@ -32,8 +32,9 @@ void verify_chart_sane(QChart* chart)
         QVERIFY(xy);
         const auto axes = series->attachedAxes();
         QCOMPARE(axes.size(), 2);
-        auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
-        auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+        auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+        auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(x_axis && y_axis);
         QVERIFY(std::isfinite(x_axis->max() - x_axis->min()) && x_axis->min() < x_axis->max());
         QVERIFY(std::isfinite(y_axis->max() - y_axis->min()) && y_axis->min() < y_axis->max());
         for (const QPointF& p : xy->points()) {
@@ -48,12 +49,9 @@ void verify_chart_sane(QChart* chart)
 class TestPumpingStations : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fail_on_qt_warnings(); }
     void init() { tab = std::make_unique<PumpingStationsTab>(); }
     void cleanup() { tab.reset(); }
 
-    void layout();
-    void initial_form();
     void pages_data();
     void pages();
     void pump_curve();
@@ -66,49 +64,6 @@ private slots:
 private:
     std::unique_ptr<PumpingStationsTab> tab;
 };
-
-void TestPumpingStations::layout()
-{
-    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
-    const QStringList titles{"Calcul HMT", "Sélection de Pompes", "Dimensionnement Réservoirs",
-                             "Calcul de Puissance"};
-    const QStringList groups{"Paramètres HMT", "Sélection de Pompe", "Dimensionnement Réservoir",
-                             "Calcul de Puissance"};
-    QCOMPARE(sub_tabs->count(), 4);
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(sub_tabs->tabText(i), titles[i]);
-        QCOMPARE(sub_tabs->widget(i)->findChild<QGroupBox*>()->title(), groups[i]);
-    }
-    // The chart sits below the result label on the selection page.
-    QLayout* box = sub_tabs->widget(1)->layout();
-    // Third in the page: the result label, in the line that holds it alone.
-    QWidget* third = box->itemAt(2)->widget();
-    QVERIFY(third == tab->findChild<QLabel*>("pump_result")
-            || third->children() == QObjectList{tab->findChild<QLabel*>("pump_result")});
-    QCOMPARE(box->itemAt(3)->widget(), tab->findChild<QWidget*>("pump_canvas"));
-}
-
-void TestPumpingStations::initial_form()
-{
-    const QList<std::pair<const char*, const char*>> defaults{
-        {"static_head_input", "20"},  {"friction_loss_input", "5"},     {"velocity_head_input", "0.5"},
-        {"required_flow_input", "100"}, {"required_head_input", "30"},  {"daily_consumption_input", "2000"},
-        {"peak_factor_input", "1.5"}, {"fire_reserve_input", "500"},   {"power_flow_input", "50"},
-        {"power_head_input", "25"},   {"efficiency_input", "0.75"},
-    };
-    for (const auto& [name, text] : defaults)
-        QCOMPARE(field(tab.get(), name)->text(), QString(text));
-    auto* combo = tab->findChild<QComboBox*>("pump_type_combo");
-    QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->itemText(0), QStringLiteral("Centrifuge"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("Volute"));
-    QCOMPARE(combo->itemText(2), QStringLiteral("Multistage"));
-    QCOMPARE(result_text(tab.get(), "hmt_result"), QStringLiteral("HMT: -"));
-    QCOMPARE(result_text(tab.get(), "pump_result"), QStringLiteral("Pompe recommandée: -"));
-    QCOMPARE(result_text(tab.get(), "reservoir_result"), QStringLiteral("Volume du réservoir: -"));
-    QCOMPARE(result_text(tab.get(), "power_result"), QStringLiteral("Puissance requise: -"));
-    QVERIFY(tab->pump_canvas->chart()->series().isEmpty());
-}
 
 void TestPumpingStations::pages_data()
 {
@@ -176,7 +131,7 @@ void TestPumpingStations::pages()
 
 void TestPumpingStations::pump_curve()
 {
-    press(tab.get(), kSelectButton);
+    QVERIFY(press(tab.get(), kSelectButton));
     QChart* chart = tab->pump_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Courbe Caractéristique de la Pompe"));
     QCOMPARE(chart->series().size(), 2);
@@ -200,8 +155,9 @@ void TestPumpingStations::pump_curve()
     QCOMPARE(design->markerShape(), QScatterSeries::MarkerShapeCircle);
     QCOMPARE(design->markerSize(), 8.0);
 
-    auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
-    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    auto* x_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* y_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(x_axis && y_axis);
     QCOMPARE(x_axis->titleText(), QStringLiteral("Débit (m³/h)"));
     QCOMPARE(y_axis->titleText(), QStringLiteral("Hauteur (m)"));
     QVERIFY(x_axis->isGridLineVisible() && y_axis->isGridLineVisible());
@@ -212,9 +168,11 @@ void TestPumpingStations::every_type_draws_the_same_curve()
 {
     QList<QList<QPointF>> curves;
     for (const char* type : {"Centrifuge", "Volute", "Multistage"}) {
-        choose(tab.get(), "pump_type_combo", type);
-        press(tab.get(), kSelectButton);
-        curves << qobject_cast<QXYSeries*>(tab->pump_canvas->chart()->series().at(0))->points();
+        QVERIFY(choose(tab.get(), "pump_type_combo", type));
+        QVERIFY(press(tab.get(), kSelectButton));
+        auto* curve = qobject_cast<QXYSeries*>(tab->pump_canvas->chart()->series().value(0));
+        QVERIFY(curve);
+        curves << curve->points();
     }
     QCOMPARE(curves[1], curves[0]);
     QCOMPARE(curves[2], curves[0]);
@@ -222,31 +180,34 @@ void TestPumpingStations::every_type_draws_the_same_curve()
 
 void TestPumpingStations::failure_keeps_the_chart()
 {
-    press(tab.get(), kSelectButton);
+    QVERIFY(press(tab.get(), kSelectButton));
     QChart* chart = tab->pump_canvas->chart();
-    QAbstractSeries* before = chart->series().at(0);
-    type_into(tab.get(), "required_flow_input", "200");
-    type_into(tab.get(), "required_head_input", "abc");
-    press(tab.get(), kSelectButton);
+    QAbstractSeries* before = chart->series().value(0);
+    QVERIFY(before);
+    QVERIFY(type_into(tab.get(), "required_flow_input", "200"));
+    QVERIFY(type_into(tab.get(), "required_head_input", "abc"));
+    QVERIFY(press(tab.get(), kSelectButton));
     QCOMPARE(result_text(tab.get(), "pump_result"), kError);
     QCOMPARE(chart->series().size(), 2);
     QCOMPARE(chart->series().at(0), before);
     QCOMPARE(qobject_cast<QXYSeries*>(before)->at(2), QPointF(100, 30));
     // Fixed input draws again and replaces the error.
-    type_into(tab.get(), "required_head_input", "40");
-    press(tab.get(), kSelectButton);
-    QCOMPARE(qobject_cast<QXYSeries*>(chart->series().at(1))->at(0), QPointF(200, 40));
+    QVERIFY(type_into(tab.get(), "required_head_input", "40"));
+    QVERIFY(press(tab.get(), kSelectButton));
+    auto* design = qobject_cast<QXYSeries*>(chart->series().value(1));
+    QVERIFY(design);
+    QCOMPARE(design->at(0), QPointF(200, 40));
 }
 
 // 1e308 without decimals is a 309-digit recommendation: the window keeps its size.
 void TestPumpingStations::long_result_keeps_the_page_width()
 {
     tab->resize(900, 700);
-    tab->sub_tabs->setCurrentIndex(1);
+    QVERIFY(show_page(tab.get(), u"Sélection de Pompes"));
     tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-    type_into(tab.get(), "required_flow_input", "1e308");
-    press(tab.get(), kSelectButton);
+    QVERIFY(type_into(tab.get(), "required_flow_input", "1e308"));
+    QVERIFY(press(tab.get(), kSelectButton));
     QVERIFY(result_text(tab.get(), "pump_result").size() > 300);
     QCoreApplication::processEvents(); // let the layouts take in the new text
     QCOMPARE(tab->width(), 900);
@@ -286,11 +247,11 @@ void TestPumpingStations::undrawable_design_points()
     QFETCH(int, series);
     QFETCH(int, curve_points);
     tab->show();
-    tab->sub_tabs->setCurrentIndex(1);
+    QVERIFY(show_page(tab.get(), u"Sélection de Pompes"));
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-    type_into(tab.get(), "required_flow_input", flow);
-    type_into(tab.get(), "required_head_input", head);
-    press(tab.get(), kSelectButton);
+    QVERIFY(type_into(tab.get(), "required_flow_input", flow));
+    QVERIFY(type_into(tab.get(), "required_head_input", head));
+    QVERIFY(press(tab.get(), kSelectButton));
     QVERIFY(!tab->pump_canvas->grab().isNull()); // paint: where Qt lays out the ticks
     QVERIFY(result_text(tab.get(), "pump_result").startsWith("Pompe recommandée: Pompe centrifuge "));
     QChart* chart = tab->pump_canvas->chart();
@@ -301,5 +262,5 @@ void TestPumpingStations::undrawable_design_points()
     verify_chart_sane(chart);
 }
 
-QTEST_MAIN(TestPumpingStations)
+VELMORA_TEST_MAIN(TestPumpingStations)
 #include "tst_pumping_stations.moc"

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,7 +100,6 @@ private:
 
 void TestResultCopy::initTestCase()
 {
-    fail_on_qt_warnings();
     // The menu entries in Qt's French words, as the program shows them.
     velmora::setup_application(*qApp);
 }
@@ -252,5 +252,5 @@ void TestResultCopy::ctrl_c_copies_a_mouse_selection()
     QCOMPARE(QApplication::clipboard()->text(), text.mid(from, to - from));
 }
 
-QTEST_MAIN(TestResultCopy)
+VELMORA_TEST_MAIN(TestResultCopy)
 #include "tst_result_copy.moc"

@@ -1,15 +1,14 @@
+// The stormwater tab's pages at work: results, errors, and the IDF chart.
+// Their layout and initial texts are checked with every page's in tst_pages.
 #include "gui/chart_panel.h"
 #include "gui/stormwater_management.h"
 #include "gui_test_support.h"
+#include "test_main.h"
 
-#include <QApplication>
 #include <QChart>
-#include <QGroupBox>
 #include <QLegend>
 #include <QLineSeries>
-#include <QTabWidget>
 #include <QValueAxis>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -30,53 +29,15 @@ private slots:
     void init() { tab = std::make_unique<StormwaterManagementTab>(); }
     void cleanup() { tab.reset(); }
 
-    void layout();
-    void initial_form();
     void pages_data();
     void pages();
     void method_change_needs_the_button();
-    void idf_page_departs_from_the_frame();
     void idf_chart_content();
     void idf_chart_redraws_cleanly();
 
 private:
     std::unique_ptr<StormwaterManagementTab> tab;
 };
-
-void TestStormwaterManagement::layout()
-{
-    auto* sub_tabs = tab->findChild<QTabWidget*>("sub_tabs");
-    QCOMPARE(sub_tabs->count(), 4);
-    const QStringList titles{"Intensité de Pluie", "Bassins de Rétention", "Débits de Pointe",
-                             "Courbes IDF"};
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(sub_tabs->tabText(i), titles[i]);
-    QCOMPARE(sub_tabs->currentIndex(), 0);
-    const QStringList groups{"Paramètres d'Intensité de Pluie", "Dimensionnement de Bassins",
-                             "Calcul de Débit de Pointe"};
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(sub_tabs->widget(i)->findChild<QGroupBox*>()->title(), groups[i]);
-}
-
-void TestStormwaterManagement::initial_form()
-{
-    const QList<std::pair<const char*, const char*>> defaults{
-        {"duration_input", "60"},        {"return_period_input", "100"},
-        {"basin_area_input", "10000"},   {"runoff_coeff_input", "0.8"},
-        {"rainfall_depth_input", "50"},  {"peak_area_input", "5000"},
-        {"peak_coeff_input", "0.6"},     {"peak_intensity_input", "120"},
-    };
-    for (const auto& [name, text] : defaults)
-        QCOMPARE(field(tab.get(), name)->text(), QString(text));
-    auto* combo = tab->findChild<QComboBox*>("method_combo");
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->currentText(), QStringLiteral("Méthode Rationnelle"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("Montana"));
-    QCOMPARE(result_text(tab.get(), "rainfall_result"), QStringLiteral("Intensité de pluie: -"));
-    QCOMPARE(result_text(tab.get(), "retention_result"), QStringLiteral("Volume de rétention: -"));
-    QCOMPARE(result_text(tab.get(), "peak_result"), QStringLiteral("Débit de pointe: -"));
-    QVERIFY(tab->idf_canvas->chart()->series().isEmpty());
-}
 
 void TestStormwaterManagement::pages_data()
 {
@@ -135,29 +96,17 @@ void TestStormwaterManagement::pages()
 
 void TestStormwaterManagement::method_change_needs_the_button()
 {
-    press(tab.get(), kRainfallButton);
+    QVERIFY(press(tab.get(), kRainfallButton));
     const QString rational = result_text(tab.get(), "rainfall_result");
-    choose(tab.get(), "method_combo", "Montana");
+    QVERIFY(choose(tab.get(), "method_combo", "Montana"));
     QCOMPARE(result_text(tab.get(), "rainfall_result"), rational);
-    press(tab.get(), kRainfallButton);
+    QVERIFY(press(tab.get(), kRainfallButton));
     QVERIFY(result_text(tab.get(), "rainfall_result") != rational);
-}
-
-void TestStormwaterManagement::idf_page_departs_from_the_frame()
-{
-    QWidget* page = tab->sub_tabs->widget(3);
-    QVERIFY(!page->findChild<QGroupBox*>());
-    QVERIFY(!page->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly));
-    auto* box = qobject_cast<QVBoxLayout*>(page->layout());
-    QCOMPARE(box->count(), 2);
-    QCOMPARE(box->itemAt(0)->widget(), tab->idf_canvas);
-    QCOMPARE(tab->idf_canvas->objectName(), QStringLiteral("idf_canvas"));
-    QCOMPARE(qobject_cast<QPushButton*>(box->itemAt(1)->widget())->text(), kIdfButton);
 }
 
 void TestStormwaterManagement::idf_chart_content()
 {
-    press(tab.get(), kIdfButton);
+    QVERIFY(press(tab.get(), kIdfButton));
     QChart* chart = tab->idf_canvas->chart();
     QCOMPARE(chart->title(), QStringLiteral("Courbes Intensité-Durée-Fréquence"));
     QCOMPARE(chart->series().size(), 2);
@@ -191,11 +140,11 @@ void TestStormwaterManagement::idf_chart_content()
 void TestStormwaterManagement::idf_chart_redraws_cleanly()
 {
     tab->show();
-    tab->sub_tabs->setCurrentIndex(3);
+    QVERIFY(show_page(tab.get(), u"Courbes IDF"));
     QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
     const QImage empty = tab->idf_canvas->grab().toImage();
     for (int i = 0; i < 5; ++i)
-        press(tab.get(), kIdfButton);
+        QVERIFY(press(tab.get(), kIdfButton));
     QChart* chart = tab->idf_canvas->chart();
     QCOMPARE(chart->series().size(), 2);
     QCOMPARE(chart->axes().size(), 2);
@@ -203,5 +152,5 @@ void TestStormwaterManagement::idf_chart_redraws_cleanly()
     QVERIFY(tab->idf_canvas->grab().toImage() != empty); // the figure was repainted
 }
 
-QTEST_MAIN(TestStormwaterManagement)
+VELMORA_TEST_MAIN(TestStormwaterManagement)
 #include "tst_stormwater_management.moc"

@@ -3,6 +3,7 @@
 // checked shape by shape against its recipe, so that a failure also says which
 // part of the drawing went wrong.
 #include "water_icon.h"
+#include "test_main.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -129,5 +130,5 @@ void TestWaterIcon::recipe()
     }
 }
 
-QTEST_MAIN(TestWaterIcon)
+VELMORA_TEST_MAIN(TestWaterIcon)
 #include "tst_water_icon.moc"

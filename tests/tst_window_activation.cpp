@@ -3,6 +3,7 @@
 // user left it and the window where the user put it, at the size it was given.
 #include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,7 +17,6 @@ using velmora::Velmora;
 class TestWindowActivation : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fail_on_qt_warnings(); }
 
     void focus_stays_where_the_user_left_it_data();
     void focus_stays_where_the_user_left_it();
@@ -131,5 +131,5 @@ void TestWindowActivation::place_and_size_stay_the_users()
     }
 }
 
-QTEST_MAIN(TestWindowActivation)
+VELMORA_TEST_MAIN(TestWindowActivation)
 #include "tst_window_activation.moc"

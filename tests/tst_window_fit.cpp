@@ -1,7 +1,9 @@
 // Where the window opens on the screen the test runs on (an offscreen screen
 // configured by the test's QT_QPA_PLATFORM): exactly at (100, 100) with
 // 1200 × 800 where that fits the available area, inside the area otherwise.
+#include "gui_test_support.h"
 #include "main_window.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,19 +59,18 @@ void TestWindowFit::every_button_reachable()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    for (int d = 0; d < window.tabs->count(); ++d) {
-        window.tabs->setCurrentIndex(d);
-        auto* pages = window.tabs->widget(d)->findChild<QTabWidget*>(QStringLiteral("sub_tabs"));
-        for (int p = 0; p < pages->count(); ++p) {
-            pages->setCurrentIndex(p);
-            QCoreApplication::processEvents();
-            const auto buttons = pages->widget(p)->findChildren<QPushButton*>();
-            QCOMPARE(buttons.size(), 1);
-            const QRect on_screen(buttons.first()->mapToGlobal(QPoint(0, 0)), buttons.first()->size());
-            QVERIFY2(available.contains(on_screen), qPrintable(pages->tabText(p)));
-        }
+    const QStringList titles = velmora::test::page_titles(window);
+    QVERIFY(!titles.isEmpty());
+    for (const QString& title : titles) {
+        QWidget* page = velmora::test::show_page(window, title);
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        const auto buttons = page->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        const QRect on_screen(buttons.first()->mapToGlobal(QPoint(0, 0)), buttons.first()->size());
+        QVERIFY2(available.contains(on_screen), qPrintable(title));
     }
 }
 
-QTEST_MAIN(TestWindowFit)
+VELMORA_TEST_MAIN(TestWindowFit)
 #include "tst_window_fit.moc"

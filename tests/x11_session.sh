@@ -2,6 +2,8 @@
 # program on a private Xvfb server and drives it with real X input.
 #   start_xvfb; start_program BINARY; find_window; visit_domain_tabs CALLBACK
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
 title='Velmora - Suite de Calcul Hydraulique Urbain'
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -15,13 +17,8 @@ session_cleanup() {
 trap session_cleanup EXIT
 
 start_xvfb() {
-    # -displayfd picks a free display and tells its number once it is ready.
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp \
-        3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$session_dir/display" ] && break; sleep 0.1; done
-    [ -s "$session_dir/display" ] || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$session_dir/display")"
+    start_xvfb_display "$session_dir" || fail "no X server"
+    export DISPLAY=$xvfb_display
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # A desktop session provides a private runtime directory; without one Qt says so.

@@ -1,7 +1,7 @@
 #include "chart_panel.h"
 
 #include "accessibility.h"
-#include "number_format.h"
+#include "chart_axes.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -27,20 +27,8 @@ namespace velmora::gui {
 
 namespace {
 
-constexpr double kTargetTicks = 6; // tick steps across a range, roughly
-constexpr double kMaxTicks = 12;
-constexpr double kLargest = std::numeric_limits<double>::max();
-// Beyond this magnitude the values Qt sees are scaled down by kHugeScale, which
-// leaves Qt's own arithmetic on them (spans, sums, pixel mapping) ample room.
-constexpr double kHugeMagnitude = 1e300;
-const double kHugeScale = std::ldexp(1.0, -32);
 // Short tick labels: the default fixed-point format writes 309 digits at 1e308.
 const QString kTickFormat = QStringLiteral("%.4g");
-
-bool finite_point(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
 
 // Grows [lo, hi] by the running extent of v when v is finite.
 void extend(double v, double& lo, double& hi)
@@ -49,11 +37,6 @@ void extend(double v, double& lo, double& hi)
         return;
     lo = std::min(lo, v);
     hi = std::max(hi, v);
-}
-
-double capped(double v)
-{
-    return std::clamp(v, -kLargest, kLargest);
 }
 
 QString tick_label(double value)
@@ -87,19 +70,7 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
         // Labels stand at category ends: start below the range, so that a tick
         // at its very bottom (zero, under bars) gets its label too.
         labelled->setStartValue(low - (high - low));
-        std::vector<double> ticks;
-        if (range.tick_interval > 0) {
-            // Stepping by addition: k · interval alone may overflow.
-            double tick = range.tick_anchor;
-            for (int k = 0; k <= int(kMaxTicks) + 1 && tick <= range.max; ++k) {
-                ticks.push_back(tick);
-                tick += range.tick_interval;
-            }
-        } else {
-            for (int k = 0; k < 5; ++k)
-                ticks.push_back(range.min / 4 * (4 - k) + range.max / 4 * k);
-        }
-        for (double tick : ticks)
+        for (double tick : axis_ticks(range))
             labelled->append(tick_label(tick), tick * range.scale);
         axis = labelled;
     }
@@ -107,21 +78,6 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
     axis->setGridLineVisible(grid);
     axis->setMinorGridLineVisible(false);
     return axis;
-}
-
-// "m³/h" out of "Débit (m³/h)": the unit an axis title ends with, if any.
-QString unit_of(const QString& axis_title)
-{
-    const qsizetype open = axis_title.lastIndexOf(u'(');
-    const qsizetype close = axis_title.lastIndexOf(u')');
-    if (open < 0 || close < open)
-        return {};
-    return axis_title.mid(open + 1, close - open - 1);
-}
-
-QString with_unit(double value, const QString& unit)
-{
-    return unit.isEmpty() ? format_shortest(value) : format_shortest(value) + u' ' + unit;
 }
 
 // The colours of a figure's frame and text (the series keep their own).
@@ -170,53 +126,6 @@ FigureColours dark_figure(const QPalette& palette)
 }
 
 } // namespace
-
-std::optional<AxisRange> axis_range(double lo, double hi, bool from_zero)
-{
-    if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi)
-        return std::nullopt;
-    const double magnitude = std::max(std::abs(lo), std::abs(hi));
-    // Half the span stays finite where the span itself overflows (-1e308 to 1e308).
-    double span = hi - lo;
-    double half_span = hi / 2 - lo / 2;
-    // Qt Charts ignores range changes it deems fuzzily equal (relative 1e-12, or
-    // absolute 1e-12 next to zero), so such spans count as coinciding values.
-    if (half_span <= std::max(magnitude * 1e-12, 1e-10) / 2) {
-        // Coinciding values: open a window around them.
-        const double centre = lo / 2 + hi / 2;
-        const double pad = std::max(std::abs(centre) * 0.1, 1.0);
-        lo = (from_zero && centre == 0) ? 0.0 : centre - pad;
-        hi = centre + pad;
-    } else {
-        const double margin = std::isfinite(span) ? span * 0.05 : half_span * 0.1;
-        if (!(from_zero && lo == 0))
-            lo -= margin;
-        if (!(from_zero && hi == 0))
-            hi += margin;
-    }
-    lo = capped(lo);
-    hi = capped(hi);
-    span = hi - lo;
-    half_span = hi / 2 - lo / 2;
-
-    const double raw_step = std::isfinite(span) ? span / kTargetTicks : half_span / (kTargetTicks / 2);
-    const double decade = std::pow(10.0, std::floor(std::log10(raw_step)));
-    double step = 10 * decade;
-    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-        if (factor * decade >= raw_step) {
-            step = factor * decade;
-            break;
-        }
-    }
-    // The anchor is the first tick inside the range, so that Qt's tick loop
-    // starts next to the range and runs a dozen steps at most.
-    const double anchor = std::ceil(lo / step) * step;
-    const bool readable = std::isfinite(step) && step > 0 && std::isfinite(anchor)
-        && anchor >= lo && anchor <= hi && anchor + step != anchor
-        && half_span / step <= kMaxTicks / 2;
-    const double scale = std::max(std::abs(lo), std::abs(hi)) > kHugeMagnitude ? kHugeScale : 1.0;
-    return AxisRange{lo, hi, readable ? anchor : lo, readable ? step : 0.0, scale};
-}
 
 ChartPanel::ChartPanel(QWidget* parent)
     : QChartView(parent),
@@ -325,16 +234,16 @@ void ChartPanel::clear_figure(const ChartLabels& labels)
     figure->legend()->setVisible(labels.legend);
 }
 
-void ChartPanel::finish_figure(const QString& description, const QString& table)
+void ChartPanel::finish_figure(const ChartText& text)
 {
     follow_palette(); // the new axes too
-    data_text_ = table;
-    setAccessibleDescription(description);
+    data_text_ = text.table;
+    setAccessibleDescription(text.description);
     copy_image_action_->setEnabled(true);
     copy_data_action_->setEnabled(true);
     viewport()->update();
     // A new figure is told like a new result: its title and values.
-    announce(this, description);
+    announce(this, text.description);
 }
 
 void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpec>& lines)
@@ -342,41 +251,24 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     clear_figure(labels);
 
     // What is drawn: the finite points of each line, in order.
-    std::vector<QList<QPointF>> drawn;
+    const std::vector<LineSpec> drawn = drawable_lines(lines);
     constexpr double inf = std::numeric_limits<double>::infinity();
     double x_lo = inf;
     double x_hi = -inf;
     double y_lo = inf;
     double y_hi = -inf;
-    for (const LineSpec& line : lines) {
-        QList<QPointF>& finite = drawn.emplace_back();
-        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
-                     finite_point);
-        for (const QPointF& p : finite) {
+    for (const LineSpec& line : drawn) {
+        for (const QPointF& p : line.points) {
             extend(p.x(), x_lo, x_hi);
             extend(p.y(), y_lo, y_hi);
         }
     }
-
-    const QString x_unit = unit_of(labels.x_title);
-    const QString y_unit = unit_of(labels.y_title);
-    QString table = u"Série\t"_s + labels.x_title + u'\t' + labels.y_title + u'\n';
-    QString description = labels.title + u'.';
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        QStringList points;
-        for (const QPointF& p : drawn[i]) {
-            table += lines[i].name + u'\t' + format_shortest(p.x()) + u'\t' + format_shortest(p.y())
-                + u'\n';
-            points << with_unit(p.x(), x_unit) + u", "_s + with_unit(p.y(), y_unit);
-        }
-        if (!points.isEmpty())
-            description += u' ' + lines[i].name + u" : "_s + points.join(u" ; "_s) + u'.';
-    }
+    const ChartText text = chart_text(labels, drawn);
 
     const auto x_range = axis_range(x_lo, x_hi);
     const auto y_range = axis_range(y_lo, y_hi);
     if (!x_range || !y_range) {
-        finish_figure(description, table);
+        finish_figure(text);
         return;
     }
 
@@ -386,8 +278,7 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     figure->addAxis(x_axis, Qt::AlignBottom);
     figure->addAxis(y_axis, Qt::AlignLeft);
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineSpec& line = lines[i];
+    for (const LineSpec& line : drawn) {
         QXYSeries* series = nullptr;
         if (line.marker_size > 0) {
             auto* scatter = new QScatterSeries;
@@ -400,7 +291,7 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
             series = new QLineSeries;
         }
         series->setName(line.name);
-        QList<QPointF> scaled = drawn[i];
+        QList<QPointF> scaled = line.points;
         for (QPointF& p : scaled)
             p = {p.x() * x_range->scale, p.y() * y_range->scale};
         series->append(scaled);
@@ -418,33 +309,23 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
     }
-    finish_figure(description, table);
+    finish_figure(text);
 }
 
 void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>& bars)
 {
     clear_figure(labels);
 
-    const QString unit = unit_of(labels.y_title);
-    QString table = u"Catégorie\t"_s + labels.y_title + u'\n';
-    QStringList told;
     // Bars rise from zero, so zero belongs to the value range.
     double lo = 0;
     double hi = 0;
-    for (const BarSpec& bar : bars) {
-        if (!std::isfinite(bar.value))
-            continue;
+    for (const BarSpec& bar : bars)
         extend(bar.value, lo, hi);
-        table += bar.category + u'\t' + format_shortest(bar.value) + u'\n';
-        told << bar.category + u" : "_s + with_unit(bar.value, unit);
-    }
-    QString description = labels.title + u'.';
-    if (!told.isEmpty())
-        description += u' ' + told.join(u" ; "_s) + u'.';
+    const ChartText text = chart_text(labels, bars);
 
     const auto range = axis_range(lo, hi, true);
     if (!range) {
-        finish_figure(description, table);
+        finish_figure(text);
         return;
     }
 
@@ -478,7 +359,7 @@ void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>
     figure->addSeries(series);
     series->attachAxis(x_axis);
     series->attachAxis(y_axis);
-    finish_figure(description, table);
+    finish_figure(text);
 }
 
 } // namespace velmora::gui

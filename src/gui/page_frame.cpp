@@ -156,7 +156,7 @@ QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
     return choice;
 }
 
-QPushButton* PageBuilder::make_button(const QString& text)
+void PageBuilder::make_button(const QString& text)
 {
     auto* button = new QPushButton(text, page_);
     // Return and Enter press the focused button, as Space does.
@@ -167,7 +167,16 @@ QPushButton* PageBuilder::make_button(const QString& text)
         QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
     for (QComboBox* choice : std::as_const(choices_))
         new ChoiceKeys(choice, button);
-    return button;
+}
+
+QWidget* PageBuilder::page()
+{
+    if (!finished_ && button_ && handler_) {
+        QObject::connect(button_, &QPushButton::clicked, receiver_,
+                         [result = result_, handler = handler_] { run_handler(result, handler); });
+    }
+    finished_ = true;
+    return page_;
 }
 
 QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
@@ -177,13 +186,8 @@ QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_t
     label->setObjectName(QLatin1String(name));
     make_copyable(label);
     layout_->addWidget(line);
-    set_result(label);
+    result_ = label;
     return label;
-}
-
-void PageBuilder::set_result(QWidget* result)
-{
-    *result_ = result;
 }
 
 void run_handler(QWidget* result, const std::function<void()>& handler)
@@ -214,7 +218,7 @@ QTextEdit* PageBuilder::add_result_text(const char* name)
     // Editable, but Tab moves on through the window instead of typing a tab.
     text->setTabChangesFocus(true);
     layout_->addWidget(text);
-    set_result(text);
+    result_ = text;
     return text;
 }
 
@@ -321,8 +325,8 @@ void PageBuilder::explain(const Explanation& explanation)
         button_->setToolTip(french_typography(explanation.tooltip));
         set(button_, text);
     }
-    if (QWidget* result = *result_)
-        set(result, text);
+    if (result_)
+        set(result_, text);
     if (chart_)
         set(chart_, text);
     // The symbols come one per form row, in the rows' order.

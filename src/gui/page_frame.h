@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -14,7 +13,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 namespace velmora::gui {
 
@@ -67,15 +65,14 @@ public:
 
     // The page's button. Return or Enter in any of the page's text fields and
     // selection lists, or on the focused button, presses it, so the very same
-    // handler runs.
+    // handler runs. The handler is connected when the page is finished
+    // (page()), once its result widget exists.
     template <class Receiver>
     void add_button(const QString& text, Receiver* receiver, void (Receiver::*handler)())
     {
-        QPushButton* button = make_button(text);
-        QObject::connect(button, &QPushButton::clicked, receiver,
-                         [receiver, handler, result = result_] {
-                             run_handler(*result, [&] { (receiver->*handler)(); });
-                         });
+        make_button(text);
+        receiver_ = receiver;
+        handler_ = [receiver, handler] { (receiver->*handler)(); };
     }
 
     QLabel* add_result_label(const char* name, const QString& initial_text);
@@ -87,11 +84,13 @@ public:
     // description too), then the page's formula. Call once the page is complete.
     void explain(const Explanation& explanation);
 
-    QWidget* page() const { return page_; }
+    // The finished page: its button now runs the handler, which shows the
+    // page's error text in the result widget whatever the handler lets out.
+    // Call once every part is added.
+    QWidget* page();
 
 private:
-    QPushButton* make_button(const QString& text);
-    void set_result(QWidget* result);
+    void make_button(const QString& text);
 
     QWidget* page_;
     QVBoxLayout* layout_;
@@ -101,13 +100,15 @@ private:
     QList<QLineEdit*> fields_;
     QList<QComboBox*> choices_;
     QList<QWidget*> rows_; // fields and selection lists, in form order
-    // The page's result widget, known once added (after the button).
-    std::shared_ptr<QPointer<QWidget>> result_ = std::make_shared<QPointer<QWidget>>();
+    QWidget* result_ = nullptr;
+    QObject* receiver_ = nullptr;
+    std::function<void()> handler_;
+    bool finished_ = false;
 };
 
 struct TitledPage {
-    QWidget* page;
-    QString title;
+    QWidget* page = nullptr;
+    QString title{};
 };
 
 // Builds the frame of a domain tab: its bold title over the inner tab widget

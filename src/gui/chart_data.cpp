@@ -1,0 +1,101 @@
+#include "chart_data.h"
+
+#include "number_format.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::gui {
+
+namespace {
+
+// French typography between the words of a description: the punctuation that
+// French sets apart keeps to the word before it.
+constexpr QChar kNarrowNoBreakSpace(0x202F);
+constexpr QChar kNoBreakSpace(0x00A0);
+const QString kColon = QString(kNarrowNoBreakSpace) + u": "_s;
+const QString kSemicolon = QString(kNarrowNoBreakSpace) + u"; "_s;
+
+bool finite_point(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// "m³/h" out of "Débit (m³/h)": the unit an axis title ends with, if any.
+QString unit_of(const QString& axis_title)
+{
+    const qsizetype open = axis_title.lastIndexOf(u'(');
+    const qsizetype close = axis_title.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return axis_title.mid(open + 1, close - open - 1);
+}
+
+// The value and its unit, which never part at the end of a spoken line.
+QString with_unit(double value, const QString& unit)
+{
+    return unit.isEmpty() ? format_shortest(value) : format_shortest(value) + kNoBreakSpace + unit;
+}
+
+} // namespace
+
+std::vector<LineSpec> drawable_lines(const std::vector<LineSpec>& lines)
+{
+    std::vector<LineSpec> drawn = lines;
+    for (LineSpec& line : drawn) {
+        QList<QPointF> finite;
+        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
+                     finite_point);
+        line.points = finite;
+    }
+    return drawn;
+}
+
+ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lines)
+{
+    const QString x_unit = unit_of(labels.x_title);
+    const QString y_unit = unit_of(labels.y_title);
+    ChartText text{
+        .description = labels.title + u'.',
+        .table = u"Série\t"_s + labels.x_title + u'\t' + labels.y_title + u'\n',
+    };
+    for (const LineSpec& line : lines) {
+        QStringList points;
+        for (const QPointF& p : line.points) {
+            if (!finite_point(p))
+                continue;
+            text.table += line.name + u'\t' + format_shortest(p.x()) + u'\t'
+                + format_shortest(p.y()) + u'\n';
+            points << with_unit(p.x(), x_unit) + u", "_s + with_unit(p.y(), y_unit);
+        }
+        if (!points.isEmpty())
+            text.description += u' ' + line.name + kColon + points.join(kSemicolon) + u'.';
+    }
+    return text;
+}
+
+ChartText chart_text(const ChartLabels& labels, const std::vector<BarSpec>& bars)
+{
+    const QString unit = unit_of(labels.y_title);
+    ChartText text{
+        .description = labels.title + u'.',
+        .table = u"Catégorie\t"_s + labels.y_title + u'\n',
+    };
+    QStringList told;
+    for (const BarSpec& bar : bars) {
+        if (!std::isfinite(bar.value))
+            continue; // an empty category: nothing drawn, nothing told
+        text.table += bar.category + u'\t' + format_shortest(bar.value) + u'\n';
+        told << bar.category + kColon + with_unit(bar.value, unit);
+    }
+    if (!told.isEmpty())
+        text.description += u' ' + told.join(kSemicolon) + u'.';
+    return text;
+}
+
+} // namespace velmora::gui

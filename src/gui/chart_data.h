@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+namespace velmora::gui {
+
+// What a page draws, declared by name (designated initializers): a part a
+// figure may lack has a default, so that its declaration leaves it out.
+// Values that are not finite never reach Qt Charts: they are left out, and a
+// figure without any finite value keeps only its title.
+struct ChartLabels {
+    QString title;
+    QString x_title{};
+    QString y_title{};
+    bool legend = false;
+    bool grid = false;
+};
+
+struct LineSpec {
+    QString name;
+    QList<QPointF> points;
+    QColor color;
+    qreal width = 0;          // 0 keeps the chart's default pen width
+    qreal marker_size = 0;    // > 0: circle markers only, no line
+};
+
+struct BarSpec {
+    QString category;
+    double value;
+    QColor color;
+};
+
+// Each line with its finite points only, in order: what a line chart draws.
+std::vector<LineSpec> drawable_lines(const std::vector<LineSpec>& lines);
+
+// What a drawn figure tells outside the picture, both from one reading of the
+// values it shows (the finite ones), so that they never disagree.
+struct ChartText {
+    // For a screen reader: the title, then each series with its values and the
+    // units of the axis titles, in French typography (a narrow no-break space
+    // before ":" and ";", a no-break space between a number and its unit).
+    QString description;
+    // For a spreadsheet: a header row, then one row per point or bar, the
+    // values in the shortest form that reads back exactly.
+    QString table;
+};
+
+ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lines);
+ChartText chart_text(const ChartLabels& labels, const std::vector<BarSpec>& bars);
+
+} // namespace velmora::gui
