@@ -479,7 +479,7 @@ QList<TextUnit> text_units(const QString& text, QAccessible::TextBoundaryType ty
         break;
     default:
         // A field holds one line: it is the line, the paragraph and the whole.
-        return {{0, length}};
+        return {{.start = 0, .end = length}};
     }
     QTextBoundaryFinder finder(finder_type, text);
     QList<TextUnit> units;
@@ -494,13 +494,13 @@ QList<TextUnit> text_units(const QString& text, QAccessible::TextBoundaryType ty
                 & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
         if (!counts)
             continue;
-        units.append({start, int(next)});
+        units.append({.start = start, .end = int(next)});
         start = int(next);
         if (next >= length)
             break;
     }
     if (start < length) // never, unless the finder stops short
-        units.append({start, length});
+        units.append({.start = start, .end = length});
     return units;
 }
 
