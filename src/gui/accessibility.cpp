@@ -37,8 +37,7 @@ qsizetype unit_index_at(const QList<TextUnit>& units, int offset)
 {
     if (units.isEmpty())
         return -1;
-    const auto it = std::upper_bound(units.begin(), units.end(), offset,
-                                     [](int o, const TextUnit& u) { return o < u.end; });
+    const auto it = std::ranges::upper_bound(units, offset, {}, &TextUnit::end);
     return it == units.end() ? units.size() - 1 : it - units.begin();
 }
 
