@@ -124,8 +124,10 @@ public:
 
     void setText(QAccessible::Text which, const QString& text) override
     {
-        if (which != QAccessible::Value)
-            return QAccessibleWidget::setText(which, text);
+        if (which != QAccessible::Value) {
+            QAccessibleWidget::setText(which, text);
+            return;
+        }
         if (field()->isReadOnly())
             return;
         field()->setText(text);
