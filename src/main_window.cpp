@@ -110,8 +110,10 @@ void Velmora::place_on_screen()
     const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return setGeometry(wanted);
+    if (!screen) {
+        setGeometry(wanted);
+        return;
+    }
     // The frame (title bar, borders) must fit too; its size is known once the
     // window is on screen, and taken as nothing before.
     const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),

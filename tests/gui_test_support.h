@@ -167,8 +167,8 @@ inline bool type_into(QWidget* root, const QString& name, const QString& text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     // QTest types only printable ASCII; other text is pasted in one go.
-    const bool typeable = std::all_of(text.begin(), text.end(),
-                                      [](QChar c) { return c >= u' ' && c <= u'~'; });
+    const bool typeable =
+        std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
     if (typeable)
         QTest::keyClicks(edit, text);
     else

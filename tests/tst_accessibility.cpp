@@ -620,14 +620,15 @@ struct DrawnColours {
     QColor background;
     QColor title;
     QColor legend;
-    QList<QColor> tick_labels;
-    QList<QColor> series;
+    QList<QColor> tick_labels{};
+    QList<QColor> series{};
 };
 
 DrawnColours colours_of(velmora::gui::ChartPanel& panel)
 {
-    DrawnColours drawn{panel.chart()->backgroundBrush().color(), panel.chart()->titleBrush().color(),
-                       panel.chart()->legend()->labelColor(), {}, {}};
+    DrawnColours drawn{.background = panel.chart()->backgroundBrush().color(),
+                       .title = panel.chart()->titleBrush().color(),
+                       .legend = panel.chart()->legend()->labelColor()};
     const auto axes = panel.chart()->axes();
     for (const QAbstractAxis* axis : axes)
         drawn.tick_labels << axis->labelsBrush().color();
@@ -641,9 +642,17 @@ DrawnColours colours_of(velmora::gui::ChartPanel& panel)
 
 void draw_curves(velmora::gui::ChartPanel& panel)
 {
-    panel.draw_lines({u"Courbes"_s, u"Durée (min)"_s, u"Intensité (mm/h)"_s, true, true},
-                     {{u"T=10 ans"_s, {{5, 150}, {10, 120}}, QColor(0, 0, 255)},
-                      {u"T=100 ans"_s, {{5, 200}, {10, 160}}, QColor(255, 0, 0)}});
+    panel.draw_lines({.title = u"Courbes"_s,
+                      .x_title = u"Durée (min)"_s,
+                      .y_title = u"Intensité (mm/h)"_s,
+                      .legend = true,
+                      .grid = true},
+                     {{.name = u"T=10 ans"_s,
+                       .points = {{5, 150}, {10, 120}},
+                       .color = QColor(0, 0, 255)},
+                      {.name = u"T=100 ans"_s,
+                       .points = {{5, 200}, {10, 160}},
+                       .color = QColor(255, 0, 0)}});
 }
 
 } // namespace

@@ -16,6 +16,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
+// Where a range must exist, "if (!range) QFAIL(...)" fails the test before any
+// read of it, visibly to clang-tidy's optional check (QVERIFY hides its test
+// inside a call).
+
 class TestChartAxes : public QObject {
     Q_OBJECT
 private slots:
@@ -58,7 +62,8 @@ void TestChartAxes::axis_range()
     QFETCH(double, hi);
     for (bool from_zero : {false, true}) {
         const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-        QVERIFY(range.has_value());
+        if (!range)
+            QFAIL("no range");
         QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
         QVERIFY(std::isfinite(range->max - range->min));
         QVERIFY(range->min < range->max);
@@ -129,7 +134,8 @@ void TestChartAxes::readable_ticks()
     QFETCH(double, anchor);
     QFETCH(double, interval);
     const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-    QVERIFY(range.has_value());
+    if (!range)
+        QFAIL("no range");
     QCOMPARE(range->min, min);
     QCOMPARE(range->max, max);
     QCOMPARE(range->tick_anchor, anchor);
@@ -174,7 +180,8 @@ void TestChartAxes::range_capped_at_largest_double()
     QFETCH(double, hi);
     QFETCH(bool, from_zero);
     const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-    QVERIFY(range.has_value());
+    if (!range)
+        QFAIL("no range");
     QVERIFY(std::isfinite(range->min) && std::isfinite(range->max));
     QVERIFY(range->min <= lo && hi <= range->max && range->min < range->max);
     QVERIFY(range->scale < 1);
@@ -211,7 +218,8 @@ void TestChartAxes::tick_values()
     QFETCH(bool, from_zero);
     QFETCH(QList<double>, ticks);
     const auto range = velmora::gui::axis_range(lo, hi, from_zero);
-    QVERIFY(range.has_value());
+    if (!range)
+        QFAIL("no range");
     const std::vector<double> values = axis_ticks(*range);
     QCOMPARE(QList<double>(values.begin(), values.end()), ticks);
 }
@@ -232,7 +240,8 @@ void TestChartAxes::tick_values_near_the_largest_double()
     QCOMPARE(five.back(), largest);
 
     const auto range = velmora::gui::axis_range(-1e308, 1e308);
-    QVERIFY(range.has_value());
+    if (!range)
+        QFAIL("no range");
     const std::vector<double> ticks = axis_ticks(*range);
     QVERIFY(ticks.size() >= 3 && ticks.size() <= 14);
     for (std::size_t i = 0; i < ticks.size(); ++i) {

@@ -100,6 +100,7 @@ void TestChartData::bars()
     QFETCH(QString, table);
     std::vector<BarSpec> bars;
     const QStringList categories{u"A"_s, u"B"_s, u"C"_s};
+    bars.reserve(static_cast<std::size_t>(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i)
         bars.push_back({.category = categories[i], .value = values[i], .color = Qt::blue});
     const ChartText text =

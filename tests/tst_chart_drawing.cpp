@@ -66,12 +66,11 @@ QList<ShownLabel> shown_labels(ChartPanel* panel, Qt::Orientation orientation)
         const QRectF box = chart->mapFromScene(text->sceneBoundingRect()).boundingRect();
         const QPointF value = chart->mapToValue(box.center(), chart->series().first());
         if (orientation == Qt::Horizontal && box.top() >= plot.bottom())
-            labels.append({plain, value.x()});
+            labels.append({.text = plain, .at = value.x()});
         else if (orientation == Qt::Vertical && box.right() <= plot.left())
-            labels.append({plain, value.y()});
+            labels.append({.text = plain, .at = value.y()});
     }
-    std::sort(labels.begin(), labels.end(),
-              [](const ShownLabel& a, const ShownLabel& b) { return a.at < b.at; });
+    std::ranges::sort(labels, {}, &ShownLabel::at);
     return labels;
 }
 

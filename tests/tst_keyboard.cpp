@@ -122,9 +122,11 @@ void TestKeyboard::each_key_runs_the_handler_once()
     page.window.show();
     page.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page.window));
-    QWidget* widget = target == u"field"_s  ? static_cast<QWidget*>(page.field)
-                    : target == u"list"_s ? static_cast<QWidget*>(page.choice)
-                                          : static_cast<QWidget*>(page.button);
+    QWidget* widget = page.button;
+    if (target == u"field"_s)
+        widget = page.field;
+    else if (target == u"list"_s)
+        widget = page.choice;
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
     QTest::keyClick(page.window.windowHandle(), Qt::Key(key),
@@ -143,7 +145,7 @@ void TestKeyboard::arrows_in_a_list_tell_the_choice()
     QVERIFY(QTest::qWaitForWindowActive(&page.window));
     page.choice->setFocus();
     QTRY_VERIFY(page.choice->hasFocus());
-    for (auto [key, told] : {std::pair{Qt::Key_Down, u"Deux"_s}, std::pair{Qt::Key_Up, u"Une"_s}}) {
+    for (const auto& [key, told] : {std::pair{Qt::Key_Down, u"Deux"_s}, std::pair{Qt::Key_Up, u"Une"_s}}) {
         QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
         QTest::keyClick(page.window.windowHandle(), key);
         QCOMPARE(page.choice->currentText(), told);
@@ -312,7 +314,8 @@ void TestKeyboard::focused_chart_shows_a_frame()
     auto* other = new QLineEdit;
     layout->addWidget(chart);
     layout->addWidget(other);
-    chart->draw_bars({u"Bilan"_s, {}, u"Volume (m³/jour)"_s}, {{u"A"_s, 3, Qt::blue}});
+    chart->draw_bars({.title = u"Bilan"_s, .y_title = u"Volume (m³/jour)"_s},
+                     {{.category = u"A"_s, .value = 3, .color = Qt::blue}});
     holder.show();
     holder.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&holder));

@@ -53,7 +53,7 @@ QString written_out(quint64 start, int factor, int times)
     QString text;
     for (int d : digits)
         text += QChar(u'0' + d);
-    std::reverse(text.begin(), text.end());
+    std::ranges::reverse(text);
     return text;
 }
 

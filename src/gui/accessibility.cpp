@@ -37,8 +37,7 @@ qsizetype unit_index_at(const QList<TextUnit>& units, int offset)
 {
     if (units.isEmpty())
         return -1;
-    const auto it = std::upper_bound(units.begin(), units.end(), offset,
-                                     [](int o, const TextUnit& u) { return o < u.end; });
+    const auto it = std::ranges::upper_bound(units, offset, {}, &TextUnit::end);
     return it == units.end() ? units.size() - 1 : it - units.begin();
 }
 
@@ -125,8 +124,10 @@ public:
 
     void setText(QAccessible::Text which, const QString& text) override
     {
-        if (which != QAccessible::Value)
-            return QAccessibleWidget::setText(which, text);
+        if (which != QAccessible::Value) {
+            QAccessibleWidget::setText(which, text);
+            return;
+        }
         if (field()->isReadOnly())
             return;
         field()->setText(text);
@@ -479,7 +480,7 @@ QList<TextUnit> text_units(const QString& text, QAccessible::TextBoundaryType ty
         break;
     default:
         // A field holds one line: it is the line, the paragraph and the whole.
-        return {{0, length}};
+        return {{.start = 0, .end = length}};
     }
     QTextBoundaryFinder finder(finder_type, text);
     QList<TextUnit> units;
@@ -494,13 +495,13 @@ QList<TextUnit> text_units(const QString& text, QAccessible::TextBoundaryType ty
                 & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
         if (!counts)
             continue;
-        units.append({start, int(next)});
+        units.append({.start = start, .end = int(next)});
         start = int(next);
         if (next >= length)
             break;
     }
     if (start < length) // never, unless the finder stops short
-        units.append({start, length});
+        units.append({.start = start, .end = length});
     return units;
 }
 

@@ -49,8 +49,7 @@ std::vector<LineSpec> drawable_lines(const std::vector<LineSpec>& lines)
     std::vector<LineSpec> drawn = lines;
     for (LineSpec& line : drawn) {
         QList<QPointF> finite;
-        std::copy_if(line.points.begin(), line.points.end(), std::back_inserter(finite),
-                     finite_point);
+        std::ranges::copy_if(line.points, std::back_inserter(finite), finite_point);
         line.points = finite;
     }
     return drawn;

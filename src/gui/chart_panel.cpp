@@ -98,9 +98,13 @@ const FigureColours& light_theme()
         QChart scratch;
         auto* axis = new QValueAxis;
         scratch.addAxis(axis, Qt::AlignLeft);
-        return FigureColours{scratch.backgroundBrush(), scratch.titleBrush(),
-                             scratch.legend()->labelColor(), axis->labelsBrush(),
-                             axis->titleBrush(), axis->linePen(), axis->gridLinePen()};
+        return FigureColours{.background = scratch.backgroundBrush(),
+                             .title = scratch.titleBrush(),
+                             .legend = scratch.legend()->labelColor(),
+                             .axis_labels = axis->labelsBrush(),
+                             .axis_title = axis->titleBrush(),
+                             .axis_line = axis->linePen(),
+                             .grid = axis->gridLinePen()};
     }();
     return colours;
 }
@@ -122,7 +126,13 @@ FigureColours dark_figure(const QPalette& palette)
     line.setColor(blend(ink, paper, 0.6));
     QPen grid = light_theme().grid;
     grid.setColor(blend(ink, paper, 0.25));
-    return {paper, ink, ink, ink, ink, line, grid};
+    return {.background = paper,
+            .title = ink,
+            .legend = ink,
+            .axis_labels = ink,
+            .axis_title = ink,
+            .axis_line = line,
+            .grid = grid};
 }
 
 } // namespace

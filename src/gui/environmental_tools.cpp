@@ -19,9 +19,9 @@ void EnvironmentalToolsTab::init_ui()
 {
     // The braced list builds the pages in order, left to right.
     sub_tabs = build_domain_frame(this, u"Outils Environnementaux"_s, {
-        {create_pollutant_tab(), u"Charge Polluante"_s},
-        {create_treatment_tab(), u"Stations d'Épuration"_s},
-        {create_balance_tab(), u"Bilan Hydrique"_s},
+        {.page = create_pollutant_tab(), .title = u"Charge Polluante"_s},
+        {.page = create_treatment_tab(), .title = u"Stations d'Épuration"_s},
+        {.page = create_balance_tab(), .title = u"Bilan Hydrique"_s},
     });
 }
 

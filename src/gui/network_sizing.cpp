@@ -17,9 +17,9 @@ void NetworkSizingTab::init_ui()
 {
     // The braced list builds the pages in order, left to right.
     sub_tabs = build_domain_frame(this, u"Dimensionnement de Réseaux"_s, {
-        {create_diameter_tab(), u"Calcul de Diamètres"_s},
-        {create_head_loss_tab(), u"Pertes de Charge"_s},
-        {create_velocity_tab(), u"Analyse de Vitesses"_s},
+        {.page = create_diameter_tab(), .title = u"Calcul de Diamètres"_s},
+        {.page = create_head_loss_tab(), .title = u"Pertes de Charge"_s},
+        {.page = create_velocity_tab(), .title = u"Analyse de Vitesses"_s},
     });
 }
 

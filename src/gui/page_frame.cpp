@@ -123,6 +123,17 @@ private:
     }
 };
 
+// The error text in place of the result (a label or a text area), told to a
+// screen reader as a result is.
+void show_error_text(QWidget* result)
+{
+    if (auto* label = qobject_cast<QLabel*>(result))
+        label->setText(kErrorText);
+    else if (auto* text = qobject_cast<QTextEdit*>(result))
+        text->setPlainText(kErrorText);
+    announce(result, kErrorText);
+}
+
 } // namespace
 
 PageBuilder::PageBuilder(const QString& group_title)
@@ -195,19 +206,15 @@ void run_handler(QWidget* result, const std::function<void()>& handler)
 {
     try {
         handler();
-        return;
     } catch (...) {
         // Whatever went wrong (memory exhausted, a fault nobody foresaw), it
         // ends here, in the page, and never in Qt's event loop.
-    }
-    try {
-        if (auto* label = qobject_cast<QLabel*>(result))
-            label->setText(kErrorText);
-        else if (auto* text = qobject_cast<QTextEdit*>(result))
-            text->setPlainText(kErrorText);
-        announce(result, kErrorText);
-    } catch (...) {
-        // Not even the error text could be shown: leave the page as it is.
+        try {
+            show_error_text(result);
+        } catch (...) { // NOLINT(bugprone-empty-catch)
+            // Not even the error text could be shown: nothing is left to do,
+            // and the page stays as it is.
+        }
     }
 }
 
@@ -389,10 +396,10 @@ bool run_calculation(Widget* result, const std::function<QString()>& compute, Se
         announce(result, text);
         return true;
     } catch (const UnreadableField&) {
+        show_error_text(result);
     } catch (const calc::ArithmeticFault&) {
+        show_error_text(result);
     }
-    (result->*set)(kErrorText);
-    announce(result, kErrorText);
     return false;
 }
 

@@ -19,10 +19,10 @@ void PumpingStationsTab::init_ui()
 {
     // The braced list builds the pages in order, left to right.
     sub_tabs = build_domain_frame(this, u"Stations de Pompage"_s, {
-        {create_hmt_tab(), u"Calcul HMT"_s},
-        {create_pump_selection_tab(), u"Sélection de Pompes"_s},
-        {create_reservoir_tab(), u"Dimensionnement Réservoirs"_s},
-        {create_power_tab(), u"Calcul de Puissance"_s},
+        {.page = create_hmt_tab(), .title = u"Calcul HMT"_s},
+        {.page = create_pump_selection_tab(), .title = u"Sélection de Pompes"_s},
+        {.page = create_reservoir_tab(), .title = u"Dimensionnement Réservoirs"_s},
+        {.page = create_power_tab(), .title = u"Calcul de Puissance"_s},
     });
 }
 

@@ -18,10 +18,10 @@ void StormwaterManagementTab::init_ui()
 {
     // The braced list builds the pages in order, left to right.
     sub_tabs = build_domain_frame(this, u"Gestion des Eaux Pluviales"_s, {
-        {create_rainfall_tab(), u"Intensité de Pluie"_s},
-        {create_retention_tab(), u"Bassins de Rétention"_s},
-        {create_peak_flow_tab(), u"Débits de Pointe"_s},
-        {create_idf_tab(), u"Courbes IDF"_s},
+        {.page = create_rainfall_tab(), .title = u"Intensité de Pluie"_s},
+        {.page = create_retention_tab(), .title = u"Bassins de Rétention"_s},
+        {.page = create_peak_flow_tab(), .title = u"Débits de Pointe"_s},
+        {.page = create_idf_tab(), .title = u"Courbes IDF"_s},
     });
 }
 
