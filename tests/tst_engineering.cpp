@@ -65,16 +65,9 @@ QString shown(const QString& title, const Inputs& inputs)
             return u"no field "_s + label_text;
         }
     }
-    auto* button = page->findChild<QPushButton*>();
-    if (!button)
+    if (!velmora::test::press(page))
         return u"no button"_s;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QWidget* result = velmora::test::result_widget(page);
-    if (auto* label = qobject_cast<QLabel*>(result))
-        return label->text();
-    if (auto* text = qobject_cast<QTextEdit*>(result))
-        return text->toPlainText();
-    return u"no result"_s;
+    return velmora::test::result_text(page);
 }
 
 // The number in a result such as "Diamètre recommandé: 294.8 mm".

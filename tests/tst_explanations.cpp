@@ -305,16 +305,9 @@ QString compute(QWidget* page, const QString& fields, const QString& choice)
             return u"no entry "_s + choice;
         list->setCurrentIndex(list->findText(choice));
     }
-    auto* button = page->findChild<QPushButton*>();
-    if (!button)
+    if (!velmora::test::press(page))
         return u"no button"_s;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QWidget* result = velmora::test::result_widget(page);
-    if (auto* label = qobject_cast<QLabel*>(result))
-        return label->text();
-    if (auto* text = qobject_cast<QTextEdit*>(result))
-        return text->toPlainText();
-    return u"no result"_s;
+    return velmora::test::result_text(page);
 }
 
 } // namespace
