@@ -167,6 +167,11 @@ ChartPanel::ChartPanel(QWidget* parent)
 void ChartPanel::follow_palette()
 {
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    // A figure and its new axes come in Qt Charts' light theme: only a figure
+    // dressed dark before has anything to undo.
+    if (!dark && !dressed_dark_)
+        return;
+    dressed_dark_ = dark;
     const FigureColours colours = dark ? dark_figure(palette()) : light_theme();
     QChart* figure = chart();
     figure->setBackgroundBrush(colours.background);

@@ -45,6 +45,7 @@ private:
     QAction* copy_image_action_;
     QAction* copy_data_action_;
     QString data_text_;
+    bool dressed_dark_ = false; // colours taken from a dark palette
 };
 
 } // namespace velmora::gui

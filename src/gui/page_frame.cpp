@@ -12,10 +12,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QWhatsThis>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -239,16 +239,45 @@ ChartPanel* PageBuilder::add_chart(const char* name)
     return chart;
 }
 
+namespace {
+
+// The units these texts use; a unit is a whole word.
+bool unit_starts_at(const QString& text, qsizetype at)
+{
+    static const QStringList units = {
+        u"g/EH/jour"_s, u"kg/jour"_s, u"m³/jour"_s, u"mm·min/h"_s, u"m³/h"_s, u"m³/s"_s, u"m²/s"_s,
+        u"m/s²"_s, u"mm/h"_s, u"kg/m³"_s, u"L/s"_s, u"m/m"_s, u"mg/L"_s, u"mm"_s, u"m³"_s, u"m²"_s,
+        u"m/s"_s, u"kW"_s, u"min"_s, u"ans"_s, u"jours"_s, u"°C"_s, u"%"_s, u"kg"_s, u"m"_s,
+        u"W"_s, u"g"_s, u"h"_s, u"s"_s,
+    };
+    const QStringView rest = QStringView(text).mid(at);
+    return std::ranges::any_of(units, [rest](const QString& unit) {
+        if (!rest.startsWith(unit))
+            return false;
+        if (rest.size() == unit.size())
+            return true;
+        const QChar next = rest.at(unit.size());
+        return !next.isLetterOrNumber() && next != u'_' && next != u'/' && next != u'²'
+            && next != u'³' && next != u'·';
+    });
+}
+
+} // namespace
+
 QString french_typography(const QString& text)
 {
     QString typeset = text;
-    for (const QString& mark : {u":"_s, u";"_s, u"!"_s, u"?"_s, u"\u00BB"_s})
-        typeset.replace(u' ' + mark, u'\u202F' + mark);
-    typeset.replace(u"\u00AB "_s, u"\u00AB\u202F"_s);
-    // The units these texts use, longest first; a unit is a whole word.
-    static const QRegularExpression number_and_unit(
-        uR"((?<=\d) (?=(?:g/EH/jour|kg/jour|m³/jour|mm·min/h|m³/h|m³/s|m²/s|m/s²|mm/h|kg/m³|L/s|m/m|mg/L|mm|m³|m²|m/s|kW|min|ans|jours|°C|%|kg|m|W|g|h|s)(?![\w/²³·])))"_s);
-    typeset.replace(number_and_unit, u"\u00A0"_s);
+    for (qsizetype i = 0; i < typeset.size(); ++i) {
+        if (typeset.at(i) != u' ')
+            continue;
+        const QChar before = i > 0 ? typeset.at(i - 1) : QChar();
+        const QChar after = i + 1 < typeset.size() ? typeset.at(i + 1) : QChar();
+        if (after == u':' || after == u';' || after == u'!' || after == u'?' || after == u'\u00BB'
+            || before == u'\u00AB')
+            typeset[i] = u'\u202F';
+        else if (before.isDigit() && unit_starts_at(typeset, i + 1))
+            typeset[i] = u'\u00A0';
+    }
     return typeset;
 }
 
@@ -291,6 +320,14 @@ namespace {
 
 constexpr char kExplanationProperty[] = "velmora_explanation";
 
+// Where a widget's explanation comes from: its page's, or (row ≥ 0) that of
+// one form row. The rich text is built only when someone asks for it, which
+// most widgets never see, rather than for all of them at start-up.
+struct ExplanationSource {
+    std::shared_ptr<const Explanation> page;
+    qsizetype row = -1;
+};
+
 // What's This mode (Shift+F1 where the focus has no explanation, then a
 // click) shows the explanation of the widget clicked. The text stays out of
 // whatsThis(): Qt hands that to screen readers as the widget's help text, rich
@@ -318,32 +355,42 @@ protected:
 
 QString explanation_of(const QWidget* widget)
 {
-    return widget ? widget->property(kExplanationProperty).toString() : QString();
+    const QVariant value = widget ? widget->property(kExplanationProperty) : QVariant();
+    if (value.metaType() != QMetaType::fromType<ExplanationSource>())
+        return {};
+    const auto source = value.value<ExplanationSource>();
+    if (!source.page)
+        return {};
+    const Explanation& page = *source.page;
+    if (source.row < 0)
+        return explanation_text(page);
+    // A form row: its symbol line, then the page's formula.
+    return french_typography(u"<p>"_s + page.symbols.at(source.row).toHtmlEscaped() + u"</p>"_s
+                             + formula_html(page));
 }
 
 void PageBuilder::explain(const Explanation& explanation)
 {
     auto* on_click = new ExplainsOnClick(page_);
-    const auto set = [on_click](QWidget* widget, const QString& text) {
-        widget->setProperty(kExplanationProperty, text);
+    auto page = std::make_shared<const Explanation>(explanation);
+    const auto set = [on_click, &page](QWidget* widget, qsizetype row = -1) {
+        widget->setProperty(kExplanationProperty,
+                            QVariant::fromValue(ExplanationSource{.page = page, .row = row}));
         widget->installEventFilter(on_click);
     };
-    const QString text = explanation_text(explanation);
     if (button_) {
         button_->setToolTip(french_typography(explanation.tooltip));
-        set(button_, text);
+        set(button_);
     }
     if (result_)
-        set(result_, text);
+        set(result_);
     if (chart_)
-        set(chart_, text);
+        set(chart_);
     // The symbols come one per form row, in the rows' order.
-    const QString formula = formula_html(explanation);
     const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
     for (qsizetype i = 0; i < rows; ++i) {
-        const QString symbol = french_typography(explanation.symbols.at(i));
-        set(rows_.at(i), u"<p>"_s + symbol.toHtmlEscaped() + u"</p>"_s + french_typography(formula));
-        rows_.at(i)->setAccessibleDescription(symbol);
+        set(rows_.at(i), i);
+        rows_.at(i)->setAccessibleDescription(french_typography(explanation.symbols.at(i)));
     }
 }
 
