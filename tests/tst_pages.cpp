@@ -219,15 +219,15 @@ private:
 
 void TestPages::page_as_declared_data()
 {
-    QTest::addColumn<int>("spec"); // in kPages
+    QTest::addColumn<int>("entry"); // in kPages
     for (qsizetype i = 0; i < kPages.size(); ++i)
         QTest::newRow(qPrintable(kPages[i].title)) << int(i);
 }
 
 void TestPages::page_as_declared()
 {
-    QFETCH(int, spec);
-    const PageSpec& expected = kPages[spec];
+    QFETCH(int, entry);
+    const PageSpec& expected = kPages[entry];
     QWidget* page = page_titled(*window, expected.title);
     QVERIFY2(page, qPrintable(u"no page "_s + expected.title));
 
@@ -316,8 +316,8 @@ void TestPages::page_as_declared()
 void TestPages::pages_in_order()
 {
     QStringList expected;
-    for (const PageSpec& spec : kPages)
-        expected << spec.domain + u" / "_s + spec.title;
+    for (const PageSpec& page : kPages)
+        expected << page.domain + u" / "_s + page.title;
     QCOMPARE(window_pages(*window), expected);
 }
 
