@@ -29,6 +29,13 @@ namespace velmora::test {
 
 inline const QString kError = QStringLiteral("Erreur: valeurs numériques requises");
 
+// French typography's no-break spaces as ordinary ones, for texts compared
+// with what a test writes plainly.
+inline QString plain_spaces(QString text)
+{
+    return text.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+}
+
 // Fails the running row with `message` and returns false.
 inline bool fail_row(const QString& message)
 {

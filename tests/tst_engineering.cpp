@@ -258,8 +258,7 @@ void TestEngineering::laminar_flow_is_left_to_the_engineer()
     QVERIFY(page);
     auto* button = page->findChild<QPushButton*>();
     QVERIFY(button);
-    QString help = velmora::gui::explanation_of(button);
-    help.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+    const QString help = velmora::test::plain_spaces(velmora::gui::explanation_of(button));
     QVERIFY2(help.contains(u"f = 64/Re, que cette page n'applique pas"_s), qPrintable(help));
 }
 

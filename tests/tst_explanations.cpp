@@ -38,6 +38,7 @@
 using velmora::Velmora;
 using velmora::gui::explanation_of;
 using velmora::test::kError;
+using velmora::test::plain_spaces;
 using velmora::test::page_titled;
 using namespace Qt::StringLiterals;
 
@@ -57,12 +58,6 @@ QWidget* result_of(QWidget* page)
     if (QWidget* result = velmora::test::result_widget(page))
         return result;
     return page->findChild<velmora::gui::ChartPanel*>();
-}
-
-// French typography's no-break spaces as ordinary ones.
-QString plain_spaces(QString text)
-{
-    return text.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
 }
 
 QString plain(const QString& rich_text)

@@ -79,6 +79,17 @@ bool show_active(QWidget& window)
     return QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; });
 }
 
+// Shows the window, active, with the keyboard focus on `widget`.
+bool focus_in_active_window(QWidget& window, QWidget* widget)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    widget->setFocus();
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -119,16 +130,12 @@ void TestKeyboard::each_key_runs_the_handler_once()
     QFETCH(bool, keypad);
     CountingPage page;
     QVERIFY(page.button->autoDefault());
-    page.window.show();
-    page.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page.window));
     QWidget* widget = page.button;
     if (target == u"field"_s)
         widget = page.field;
     else if (target == u"list"_s)
         widget = page.choice;
-    widget->setFocus();
-    QTRY_VERIFY(widget->hasFocus());
+    QVERIFY(focus_in_active_window(page.window, widget));
     QTest::keyClick(page.window.windowHandle(), Qt::Key(key),
                     keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(page.runs, 1);
@@ -140,11 +147,7 @@ void TestKeyboard::each_key_runs_the_handler_once()
 void TestKeyboard::arrows_in_a_list_tell_the_choice()
 {
     CountingPage page;
-    page.window.show();
-    page.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page.window));
-    page.choice->setFocus();
-    QTRY_VERIFY(page.choice->hasFocus());
+    QVERIFY(focus_in_active_window(page.window, page.choice));
     for (const auto& [key, told] : {std::pair{Qt::Key_Down, u"Deux"_s}, std::pair{Qt::Key_Up, u"Une"_s}}) {
         QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
         QTest::keyClick(page.window.windowHandle(), key);
@@ -173,11 +176,7 @@ void TestKeyboard::arrows_in_a_list_tell_the_choice()
 void TestKeyboard::open_list_takes_return_for_itself()
 {
     CountingPage page;
-    page.window.show();
-    page.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page.window));
-    page.choice->setFocus();
-    QTRY_VERIFY(page.choice->hasFocus());
+    QVERIFY(focus_in_active_window(page.window, page.choice));
     QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
     page.choice->showPopup();
     QAbstractItemView* list = page.choice->view();
