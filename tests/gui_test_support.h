@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace velmora::test {
@@ -445,5 +446,28 @@ inline QWidget* activate_page(QWidget& root, QStringView title)
     QWidget* page = expose_page(root, title);
     return page && activate(*root.window()) ? page : nullptr;
 }
+
+// Every widget the keyboard focus goes to while it lives, each with what
+// `also` reads at that moment. Its connection ends with it: a test that
+// fails half-way returns with nothing left listening (a connection kept to
+// the test object outlived the lists it filled, and the next focus change
+// wrote into freed memory).
+class FocusChanges : public QObject {
+public:
+    explicit FocusChanges(std::function<bool()> also = {}) : also_(std::move(also))
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            widgets << now;
+            if (also_)
+                read << also_();
+        });
+    }
+
+    QList<QWidget*> widgets;
+    QList<bool> read; // what `also` gave at each change
+
+private:
+    std::function<bool()> also_;
+};
 
 } // namespace velmora::test

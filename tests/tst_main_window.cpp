@@ -293,9 +293,7 @@ void TestMainWindow::ctrl_tab_goes_round_the_pages()
     QWidget* diameter = show_page(window, u"Calcul de Diamètres");
     QLineEdit* slope = field(diameter, QStringLiteral("slope_input"));
     QVERIFY(focus_on(slope));
-    QList<QWidget*> passed;
-    const auto connection = connect(qApp, &QApplication::focusChanged, this,
-                                    [&passed](QWidget*, QWidget* now) { passed << now; });
+    velmora::test::FocusChanges passed;
     const auto press = [&window](Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(window.windowHandle(), Qt::Key_Tab, modifiers);
         return QApplication::focusWidget();
@@ -310,10 +308,9 @@ void TestMainWindow::ctrl_tab_goes_round_the_pages()
     QCOMPARE(press(Qt::ControlModifier), field(velocity, QStringLiteral("vel_diameter_input")));
     QCOMPARE(press(Qt::ControlModifier), slope);
     QVERIFY(diameter->isVisible());
-    disconnect(connection);
-    for (QWidget* w : std::as_const(passed))
+    for (QWidget* w : passed.widgets)
         QVERIFY2(!qobject_cast<QTabBar*>(w), qPrintable(w->objectName()));
-    QCOMPARE(passed.size(), 4);
+    QCOMPARE(passed.widgets.size(), 4);
 }
 
 VELMORA_TEST_MAIN(TestMainWindow)

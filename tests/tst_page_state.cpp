@@ -293,18 +293,13 @@ void TestPageState::arriving_selects_the_first_field()
     auto* left = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(left);
     left->selectAll();
-    QList<QWidget*> passed;
-    QList<bool> kept;
-    const auto connection = connect(qApp, &QApplication::focusChanged, this,
-                                    [&passed, &kept, left](QWidget*, QWidget* now) {
-                                        passed << now;
-                                        kept << left->hasSelectedText();
-                                    });
-    QTest::keyClick(QApplication::focusWidget(), key == Qt::Key_Tab ? Qt::Key_Tab : Qt::Key_PageDown,
-                    Qt::ControlModifier);
-    disconnect(connection);
-    QCOMPARE(passed, QList<QWidget*>{first_field(target)});
-    QCOMPARE(kept, QList<bool>{true});
+    {
+        velmora::test::FocusChanges passed([left] { return left->hasSelectedText(); });
+        QTest::keyClick(QApplication::focusWidget(), key == Qt::Key_Tab ? Qt::Key_Tab : Qt::Key_PageDown,
+                        Qt::ControlModifier);
+        QCOMPARE(passed.widgets, QList<QWidget*>{first_field(target)});
+        QCOMPARE(passed.read, QList<bool>{true});
+    }
     QTRY_VERIFY(!left->hasSelectedText());
     QLineEdit* field = first_field(target);
     QVERIFY(field);

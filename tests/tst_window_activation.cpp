@@ -61,17 +61,14 @@ bool TestWindowActivation::leave_and_come_back(Velmora& window, QWidget& elsewhe
 void TestWindowActivation::first_activation_goes_to_the_first_field()
 {
     Velmora window;
-    QList<QWidget*> focused;
-    const auto connection = connect(qApp, &QApplication::focusChanged, this,
-                                    [&focused](QWidget*, QWidget* now) { focused << now; });
+    velmora::test::FocusChanges focused;
     QVERIFY(show_active(window));
     QCoreApplication::processEvents(); // what the activation queued
     QTest::qWait(20);
-    disconnect(connection);
     auto* first = window.tabs->widget(0)->findChild<QLineEdit*>(u"flow_rate_input"_s);
     QVERIFY(first);
     QCOMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(focused, QList<QWidget*>{first});
+    QCOMPARE(focused.widgets, QList<QWidget*>{first});
 }
 
 void TestWindowActivation::focus_stays_where_the_user_left_it_data()
