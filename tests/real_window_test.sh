@@ -71,6 +71,20 @@ xdotool key ctrl+Prior
 [ "$(settled_heading_hash)" = "$heading" ] || fail "Ctrl+PgUp did not come back"
 echo "Ctrl+PgDown and Ctrl+PgUp changed the domain tab"
 
+# Ctrl+Tab and Ctrl+Shift+Tab move between the pages of a domain from a
+# selection list as from a field: with the X server's own key events, which
+# hand a list the tab character of Ctrl+Tab (it kept it, looking for a choice
+# of that letter). Each step names where the focus must be, as a screen
+# reader finds it; a list is named with its choice.
+/usr/bin/python3 "$tests_dir/keys_focus.py" "$app_pid" \
+    "ctrl+Next=Durée (min):" "Tab=Période de retour (ans):" "Tab=Méthode Rationnelle" \
+    "ctrl+Tab=Surface du bassin versant (m²):" "ctrl+shift+Tab=Méthode Rationnelle" \
+    "ctrl+Next=Charge statique (m):" "ctrl+Tab=Débit requis (m³/h):" "Tab=Hauteur requise (m):" \
+    "Tab=Centrifuge" "ctrl+Tab=Consommation journalière (m³):" "ctrl+shift+Tab=Centrifuge" \
+    "ctrl+shift+Tab=Charge statique (m):" "ctrl+Prior=Durée (min):" "ctrl+Prior=Débit (L/s):" \
+    || fail "Ctrl+Tab or Ctrl+Shift+Tab did not move between pages as expected"
+echo "Ctrl+Tab and Ctrl+Shift+Tab moved between pages, from fields and lists"
+
 seen() { echo "domain tab $1 shown"; }
 visit_domain_tabs seen
 [ "$tabs_seen" -eq 4 ] || fail "clicking along the tab bar showed $tabs_seen domain tabs, expected 4"

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <memory>
@@ -55,6 +56,16 @@ protected:
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button_) {
             button_->click();
+            return true;
+        }
+        // Ctrl+Tab and Ctrl+Shift+Tab belong to the page's tab widget, which
+        // moves to the next or previous page. A list took the tab character
+        // that the X server sends with Ctrl+Tab for the first letter of a
+        // choice to look for, and kept the key: passed on, it goes up to
+        // the pages as from a field.
+        const bool page_key = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (page_key && (key->modifiers() & Qt::ControlModifier)) {
+            event->ignore();
             return true;
         }
         // A change of choice during this key press is the user's, from the keyboard.
@@ -290,6 +301,29 @@ QWidget* PageBuilder::page()
 
 namespace {
 
+// Scrolls `bar` so that the span [start, start + extent) of its content
+// shows in a view `room` long: whole where it fits, else its middle part.
+void bring_span_into_view(QScrollBar* bar, int start, int extent, int room)
+{
+    const int shown = bar->value();
+    if (extent > room)
+        bar->setValue(start + (extent - room) / 2);
+    else if (start < shown)
+        bar->setValue(start);
+    else if (start + extent > shown + room)
+        bar->setValue(start + extent - room);
+}
+
+// The whole of `widget` in the view of `area` where it fits, else its middle
+// part, as large as the view; nothing moves when it shows already.
+void bring_into_view(QScrollArea* area, const QWidget* widget)
+{
+    const QPoint at = widget->mapTo(area->widget(), QPoint(0, 0));
+    const QSize view = area->viewport()->size();
+    bring_span_into_view(area->horizontalScrollBar(), at.x(), widget->width(), view.width());
+    bring_span_into_view(area->verticalScrollBar(), at.y(), widget->height(), view.height());
+}
+
 // A page scrolls rather than squeezes where the window is smaller than it
 // needs: its own layout and widgets unchanged inside a frameless scroll area
 // whose bars appear only then. The area takes no Tab stop of its own.
@@ -300,6 +334,18 @@ QScrollArea* in_scroll_area(QWidget* page)
     area->setWidgetResizable(true);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
+    // What the keyboard focus arrives on comes into view, whatever brought it
+    // there (Tab, Shift+Tab, Ctrl+Tab, a shortcut). The scroll area follows
+    // Tab by itself only to the caret a widget reports, and a chart reports
+    // none: it stayed below the view. Queued, this comes after the area's own
+    // move. A click lands on what the user sees already.
+    QObject::connect(
+        qApp, &QApplication::focusChanged, area,
+        [area](QWidget* /*old*/, QWidget* now) {
+            if (now && QGuiApplication::mouseButtons() == Qt::NoButton && area->widget()->isAncestorOf(now))
+                bring_into_view(area, now);
+        },
+        Qt::QueuedConnection);
     return area;
 }
 
