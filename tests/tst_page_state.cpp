@@ -93,6 +93,8 @@ private slots:
     void stale_result_data();
     void stale_result();
     void stale_only_after_a_computation();
+    void chart_after_a_failure_data();
+    void chart_after_a_failure();
     void unreadable_field_data();
     void unreadable_field();
     void arriving_selects_the_first_field_data();
@@ -143,6 +145,15 @@ void TestPageState::stale_result()
         QVERIFY(chart->is_stale());
         QVERIFY(chart->accessibleDescription().startsWith(kStale));
     }
+    // The remarks were made of the same values: stale with it.
+    QLabel* remarks = state->remark_line();
+    QVERIFY(remarks);
+    if (!remarks->isHidden()) {
+        const ResultLook remark_look = look_of(remarks);
+        QVERIFY(remark_look.italic);
+        QVERIFY2(contrast(remark_look.ink, remark_look.paper) >= 4.5, qPrintable(remark_look.ink.name()));
+        QCOMPARE(remark_look.description, kStale);
+    }
     QTRY_COMPARE(spoken.size(), 1);
     QCOMPARE(spoken.at(0).at(1).toString(), kStale);
     // A second change says nothing more.
@@ -159,6 +170,52 @@ void TestPageState::stale_result()
         QVERIFY(!chart->is_stale());
         QVERIFY(!chart->accessibleDescription().startsWith(kStale));
     }
+    QVERIFY(!look_of(remarks).italic);
+    QVERIFY(look_of(remarks).description.isEmpty());
+}
+
+void TestPageState::chart_after_a_failure_data()
+{
+    QTest::addColumn<QString>("title");
+    Velmora scratch;
+    for (const QString& title : page_titles(scratch)) {
+        const PageState* state = PageState::of(page_titled(scratch, title));
+        if (state && state->chart() && first_field(state->page()))
+            QTest::newRow(qPrintable(title)) << title;
+    }
+}
+
+// A computation that fails leaves the chart as it was drawn, and marks it as
+// a stale result is marked: it belongs to no form the page holds, even with
+// the failed values typed back. The next computation that draws makes it
+// current.
+void TestPageState::chart_after_a_failure()
+{
+    QFETCH(QString, title);
+    QWidget* page = show_page(*window, title);
+    QVERIFY(page);
+    PageState* state = PageState::of(page);
+    QVERIFY(state && state->chart());
+    velmora::gui::ChartPanel* chart = state->chart();
+    QVERIFY(press(page));
+    const QString drawn = chart->data_text();
+    QVERIFY(!chart->is_stale());
+    QLineEdit* field = first_field(page);
+    const QString good = field->text();
+    QVERIFY(type_into(page, field->objectName(), u"12,5"_s));
+    QVERIFY(press(page));
+    QCOMPARE(result_text(page), kError);
+    QCOMPARE(chart->data_text(), drawn);
+    QVERIFY(chart->is_stale());
+    QVERIFY2(chart->accessibleDescription().startsWith(kStale), qPrintable(chart->accessibleDescription()));
+    // An edit, and the failed value typed back: still behind.
+    QVERIFY(type_into(page, field->objectName(), good));
+    QVERIFY(type_into(page, field->objectName(), u"12,5"_s));
+    QVERIFY(chart->is_stale());
+    QVERIFY(type_into(page, field->objectName(), good));
+    QVERIFY(press(page));
+    QVERIFY(!chart->is_stale());
+    QVERIFY(!chart->accessibleDescription().startsWith(kStale));
 }
 
 // Before the first computation there is nothing to be stale; typing back the

@@ -61,13 +61,24 @@ void mark_result(QWidget* result, bool stale)
     }
 }
 
+// A chart whose page failed since it last drew: its drawing is kept, but
+// it belongs to no form the page holds.
+bool chart_behind(const PageState& page)
+{
+    const auto last = page.last();
+    return last && last->failed && page.chart() && page.chart()->draws() > 0;
+}
+
 void set_stale(PageState& page, bool stale)
 {
     page.setProperty(kStale, stale);
     if (QWidget* result = page.result())
         mark_result(result, stale);
+    // The remarks were made of the same values as the result above them.
+    if (QLabel* remarks = page.remark_line())
+        mark_result(remarks, stale);
     if (ChartPanel* chart = page.chart())
-        chart->set_stale(stale);
+        chart->set_stale(stale || chart_behind(page));
 }
 
 bool form_differs(const PageState& page, const Computation& last)
@@ -133,7 +144,7 @@ void row_changed(PageState& page, QWidget* row)
 void computed(PageState& page)
 {
     page.setProperty(kStaleTold, false);
-    if (page.property(kStale).toBool())
+    if (page.property(kStale).toBool() || chart_behind(page))
         set_stale(page, false);
     const auto last = page.last();
     for (const auto& [widget, label] : page.rows()) {
