@@ -107,11 +107,13 @@ def main():
     check(sorted(a.name for a in areas) == ["Résultat : Charge Polluante", "Résultat : Stations d'Épuration"],
           f"text areas named after their page: {[a.name for a in areas]}")
 
-    # Charts: a chart role, no name (the figure's title once drawn) and no
+    # Charts: a chart role, named with the figure's title from the start
+    # (nameless, an empty chart was said as « graphique » alone), and no
     # description before a draw.
     charts = by_role.get(pyatspi.ROLE_CHART, [])
-    check(len(charts) == 3 and all(c.name == "" and c.description == "" for c in charts),
-          f"3 charts with the chart role, nameless and undescribed until drawn: {[(c.name, c.description) for c in charts]}")
+    titles = sorted(["Courbes Intensité-Durée-Fréquence", "Courbe Caractéristique de la Pompe", "Bilan Hydrique"])
+    check(sorted(c.name for c in charts) == titles and all(c.description == "" for c in charts),
+          f"charts with the chart role, named with their figure's title, undescribed until drawn: {[(c.name, c.description) for c in charts]}")
     fillers = [o for o in by_role.get(pyatspi.ROLE_FILLER, []) if o.name]
     check(not fillers, f"no named filler left: {[o.name for o in fillers]}")
 

@@ -737,17 +737,19 @@ void TestAccessibility::text_area_named_after_its_page()
 void TestAccessibility::chart_as_a_chart_data()
 {
     QTest::addColumn<QString>("page_title");
-    QTest::newRow("idf_canvas") << "Courbes IDF";
-    QTest::newRow("pump_canvas") << "Sélection de Pompes";
-    QTest::newRow("balance_canvas") << "Bilan Hydrique";
+    QTest::addColumn<QString>("figure_title");
+    QTest::newRow("idf_canvas") << "Courbes IDF" << "Courbes Intensité-Durée-Fréquence";
+    QTest::newRow("pump_canvas") << "Sélection de Pompes" << "Courbe Caractéristique de la Pompe";
+    QTest::newRow("balance_canvas") << "Bilan Hydrique" << "Bilan Hydrique";
 }
 
-// A chart is a chart (not a scroll area), nameless while empty, named with the
-// figure's title and described by its values once drawn, and one picture: no
-// parts of its own.
+// A chart is a chart (not a scroll area), named with its figure's title from
+// the start, described by its values once drawn, and one picture: no parts of
+// its own.
 void TestAccessibility::chart_as_a_chart()
 {
     QFETCH(QString, page_title);
+    QFETCH(QString, figure_title);
     velmora::Velmora window;
     QWidget* page = velmora::test::page_titled(window, page_title);
     QVERIFY(page);
@@ -756,13 +758,14 @@ void TestAccessibility::chart_as_a_chart()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Chart);
-    QCOMPARE(iface->text(QAccessible::Name), QString());
+    QCOMPARE(iface->text(QAccessible::Name), figure_title);
     QCOMPARE(iface->text(QAccessible::Description), QString());
     QCOMPARE(iface->childCount(), 0);
     QVERIFY(iface->state().focusable);
     velmora::test::press(page, page->findChild<QPushButton*>()->text());
     QVERIFY(!chart->accessibleDescription().isEmpty());
-    QCOMPARE(iface->text(QAccessible::Name), chart->drawn().labels.title);
+    QCOMPARE(iface->text(QAccessible::Name), figure_title);
+    QCOMPARE(chart->drawn().labels.title, figure_title);
     QCOMPARE(iface->text(QAccessible::Description), chart->accessibleDescription());
     QVERIFY(!chart->accessibleDescription().startsWith(chart->drawn().labels.title));
 }

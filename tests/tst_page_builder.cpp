@@ -295,9 +295,10 @@ void TestPageBuilder::chart_accessible_data()
            u"Evaporation\u202F: 50\u00A0mètres cubes par jour\u202F; Fuites\u202F: 20\u00A0mètres cubes par jour."_s;
 }
 
-// A chart, empty, has no name; once drawn it is named with the figure's title
-// (named after its page, the chart that opens its page repeated the page's
-// title) and described by its data, without the title again.
+// A chart is named with the figure's title from the start (named after its
+// page, the chart that opens its page repeated the page's title; nameless
+// while empty, it was said as « graphique » alone) and once drawn described
+// by its data, without the title again.
 void TestPageBuilder::chart_accessible()
 {
     QFETCH(QString, page);
@@ -308,7 +309,7 @@ void TestPageBuilder::chart_accessible()
     QVERIFY(p);
     auto* chart = p->findChild<ChartPanel*>();
     QVERIFY(chart);
-    QVERIFY(accessible_text(chart, QAccessible::Name).isEmpty());
+    QCOMPARE(accessible_text(chart, QAccessible::Name), title);
     QVERIFY(accessible_text(chart, QAccessible::Description).isEmpty());
     QVERIFY(press(p));
     QCOMPARE(accessible_text(chart, QAccessible::Name), title);

@@ -12,6 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace velmora::gui {
 
+namespace {
+
+const QString kBalanceChartTitle = QStringLiteral("Bilan Hydrique");
+
+} // namespace
+
 EnvironmentalToolsTab::EnvironmentalToolsTab(QWidget* parent) : QWidget(parent)
 {
     init_ui();
@@ -66,7 +72,7 @@ QWidget* EnvironmentalToolsTab::create_balance_tab()
     leakage_input = page.add_field(u"Fuites (m³/jour):"_s, "leakage_input", u"20"_s);
     page.add_button(u"Calculer Bilan"_s, this, &EnvironmentalToolsTab::calculate_water_balance);
     balance_result = page.add_result_label("balance_result", u"Bilan hydrique: -"_s);
-    balance_canvas = page.add_chart("balance_canvas");
+    balance_canvas = page.add_chart("balance_canvas", kBalanceChartTitle);
     page.explain(balance_help());
     return page.page();
 }
@@ -133,7 +139,7 @@ void EnvironmentalToolsTab::generate_balance_chart(double inflow, double consump
                                                    double evaporation, double leakage)
 {
     // No horizontal axis title, no legend, no grid.
-    balance_canvas->draw_bars({.title = u"Bilan Hydrique"_s, .y_title = u"Volume (m³/jour)"_s},
+    balance_canvas->draw_bars({.title = kBalanceChartTitle, .y_title = u"Volume (m³/jour)"_s},
                               {{.category = u"Apports"_s, .value = inflow, .color = QColor(0, 0, 255)},
                                {.category = u"Consommation"_s, .value = consumption, .color = QColor(255, 0, 0)},
                                {.category = u"Evaporation"_s, .value = evaporation, .color = QColor(0, 128, 0)},

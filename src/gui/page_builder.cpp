@@ -232,10 +232,12 @@ QTextEdit* PageBuilder::add_result_text(const char* name)
     return text;
 }
 
-ChartPanel* PageBuilder::add_chart(const char* name)
+ChartPanel* PageBuilder::add_chart(const char* name, const QString& title)
 {
     auto* chart = new ChartPanel(page_);
     chart->setObjectName(QLatin1String(name));
+    // A screen reader arriving on an empty chart said « graphique » alone.
+    chart->setAccessibleName(title);
     chart_ = chart;
     add_note_actions(chart, state_);
     layout_->addWidget(chart);
@@ -339,13 +341,16 @@ QScrollArea* in_scroll_area(QWidget* page)
     // Tab by itself only to the caret a widget reports, and a chart reports
     // none: it stayed below the view. Queued, this comes after the area's own
     // move. A click lands on what the user sees already.
-    QObject::connect(
-        qApp, &QApplication::focusChanged, area,
-        [area](QWidget* /*old*/, QWidget* now) {
-            if (now && QGuiApplication::mouseButtons() == Qt::NoButton && area->widget()->isAncestorOf(now))
-                bring_into_view(area, now);
-        },
-        Qt::QueuedConnection);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* /*old*/, QWidget* now) {
+        if (!now || QGuiApplication::mouseButtons() != Qt::NoButton || !area->widget()->isAncestorOf(now))
+            return;
+        QMetaObject::invokeMethod(
+            area, [area, focused = QPointer<QWidget>(now)] {
+                if (focused && focused->hasFocus())
+                    bring_into_view(area, focused);
+            },
+            Qt::QueuedConnection);
+    });
     return area;
 }
 

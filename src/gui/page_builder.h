@@ -49,7 +49,9 @@ public:
 
     QLabel* add_result_label(const char* name, const QString& initial_text);
     QTextEdit* add_result_text(const char* name);
-    ChartPanel* add_chart(const char* name);
+    // `title`: the figure's, its accessible name from the start, before the
+    // page first draws.
+    ChartPanel* add_chart(const char* name, const QString& title);
 
     // Puts the explanation on the button, the result widget and the chart, and
     // on each form row its own: the row's symbol line (its accessible

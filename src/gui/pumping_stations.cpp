@@ -13,6 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace velmora::gui {
 
+namespace {
+
+const QString kPumpCurveTitle = QStringLiteral("Courbe Caractéristique de la Pompe");
+
+} // namespace
+
 PumpingStationsTab::PumpingStationsTab(QWidget* parent) : QWidget(parent)
 {
     init_ui();
@@ -51,7 +57,7 @@ QWidget* PumpingStationsTab::create_pump_selection_tab()
                                       {u"Centrifuge"_s, u"Volute"_s, u"Multistage"_s});
     page.add_button(u"Sélectionner Pompe"_s, this, &PumpingStationsTab::select_pump);
     pump_result = page.add_result_label("pump_result", u"Pompe recommandée: -"_s);
-    pump_canvas = page.add_chart("pump_canvas");
+    pump_canvas = page.add_chart("pump_canvas", kPumpCurveTitle);
     page.explain(pump_selection_help());
     return page.page();
 }
@@ -122,7 +128,7 @@ void PumpingStationsTab::generate_pump_curve(double design_flow, double design_h
     QList<QPointF> curve;
     for (const auto& [flow, head] : calc::pump_curve(design_flow, design_head, c ? &c->sheet : nullptr))
         curve.append({flow, head});
-    pump_canvas->draw_lines({.title = u"Courbe Caractéristique de la Pompe"_s,
+    pump_canvas->draw_lines({.title = kPumpCurveTitle,
                              .x_title = u"Débit (m³/h)"_s,
                              .y_title = u"Hauteur (m)"_s,
                              .legend = true,

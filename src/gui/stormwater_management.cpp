@@ -12,6 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace velmora::gui {
 
+namespace {
+
+const QString kIdfTitle = QStringLiteral("Courbes Intensité-Durée-Fréquence");
+
+} // namespace
+
 StormwaterManagementTab::StormwaterManagementTab(QWidget* parent) : QWidget(parent)
 {
     init_ui();
@@ -76,7 +82,7 @@ QWidget* StormwaterManagementTab::create_peak_flow_tab()
 QWidget* StormwaterManagementTab::create_idf_tab()
 {
     PageBuilder page;
-    idf_canvas = page.add_chart("idf_canvas");
+    idf_canvas = page.add_chart("idf_canvas", kIdfTitle);
     page.add_button(u"Générer Courbe IDF"_s, this, &StormwaterManagementTab::generate_idf_curve);
     page.explain(idf_help());
     return page.page();
@@ -134,7 +140,7 @@ void StormwaterManagementTab::generate_idf_curve()
             result.append({durations[i], intensities[i]});
         return result;
     };
-    idf_canvas->draw_lines({.title = u"Courbes Intensité-Durée-Fréquence"_s,
+    idf_canvas->draw_lines({.title = kIdfTitle,
                             .x_title = u"Durée (min)"_s,
                             .y_title = u"Intensité (mm/h)"_s,
                             .legend = true,

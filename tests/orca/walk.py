@@ -267,10 +267,8 @@ class Walk:
             return [says(stop.label, f"says « {stop.label} »")]
         if stop.kind == "result":
             return [says_containing(stop.shown(), f"says the result « {stop.shown()} »")]
-        if stop.label:
-            expects = [says(stop.label, f"says the chart's name « {stop.label} »")]
-        else:  # an empty chart has no name: its role only
-            expects = [Expect("says the chart (nameless while empty)", bool)]
+        # A chart is named with its figure's title, drawn or not.
+        expects = [says(stop.label, f"says the chart's name « {stop.label} »")]
         if stop.shown():
             expects.append(says_containing(stop.shown(), "says the chart's values"))
         return expects
