@@ -4,6 +4,7 @@
 // explanation in a popup bounded by the screen and speaks a short summary;
 // each page button's tooltip tells both keys. The screens are those of
 // screens/side_by_side.json, the main window moved from one to the other.
+#include "gui/accessibility.h"
 #include "gui/announcer.h"
 #include "gui/chart_panel.h"
 #include "gui/explanation.h"
@@ -42,14 +43,6 @@ QString plain(const QString& rich_text)
     QTextDocument document;
     document.setHtml(rich_text);
     return document.toPlainText();
-}
-
-// What a page computes: its button's tooltip, without the help keys after it.
-QString page_tooltip(const QPushButton* button)
-{
-    const QString keys = u" (Maj+F1\u202F: explication, F1\u202F: aide)"_s;
-    const QString tooltip = button->toolTip();
-    return tooltip.endsWith(keys) ? tooltip.chopped(keys.size()) : tooltip;
 }
 
 QScreen* screen_named(const QString& name)
@@ -123,6 +116,8 @@ private:
 void TestHelpWindow::initTestCase()
 {
     QVERIFY2(screen_named(u"720p-scale-2"_s), "run on screens/side_by_side.json");
+    // The program's own accessible interfaces, as the program installs them.
+    velmora::gui::install_accessibility();
     window = std::make_unique<Velmora>();
     QVERIFY(show_active(*window));
 }
@@ -313,32 +308,39 @@ void TestHelpWindow::shift_f1_speaks_a_summary_data()
 {
     QTest::addColumn<QString>("page_title");
     QTest::addColumn<QString>("widget_name"); // empty: the page's button
-    QTest::addColumn<bool>("form_row");       // its line: its description, else the page's tooltip
-    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input" << true;
-    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo" << true;
-    QTest::newRow("a button") << "Pertes de Charge" << "" << false;
-    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result" << false;
-    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result" << false;
-    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas" << false;
+    QTest::addColumn<QString>("line");        // what it says before where the rest is
+    const QString head_loss = u"Pertes de charge linéaires, par frottement, d'une conduite en charge "
+                              u"(Darcy–Weisbach, coefficient de Swamee–Jain), en mètres"_s;
+    const QString velocity = u"Vitesse moyenne de l'écoulement à pleine section d'une conduite "
+                             u"circulaire (Manning), en mètres par seconde"_s;
+    const QString loads = u"Charges polluantes journalières (DBO, DCO, MES, azote, phosphore) "
+                          u"d'un débit, en kilogrammes par jour"_s;
+    const QString idf = u"Trace deux courbes intensité-durée-fréquence illustratives, pour 10 et "
+                        u"100\u00A0ans, en millimètres par heure"_s;
+    // A form row: its symbol line in words, without its label.
+    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input"
+                             << u"S : pente de la conduite en mètre par mètre"_s;
+    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo"
+                                      << u"Manning ; Colebrook n'est pas encore disponible"_s;
+    // Anything else: what the page computes, its button's tooltip in words.
+    QTest::newRow("a button") << "Pertes de Charge" << "" << head_loss;
+    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result" << velocity;
+    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result" << loads;
+    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas" << idf;
 }
 
-// Shift+F1 speaks the widget's one line and where the rest is, once, typeset
-// (a form row: its accessible description, the symbol line in spoken form;
-// anything else: what the page computes, its button's tooltip in spoken
-// form); the popup shows the whole explanation and the focus stays.
+// Shift+F1 speaks the widget's one line and where the rest is, once, typeset;
+// the popup shows the whole explanation and the focus stays.
 void TestHelpWindow::shift_f1_speaks_a_summary()
 {
     QFETCH(QString, page_title);
     QFETCH(QString, widget_name);
-    QFETCH(bool, form_row);
+    QFETCH(QString, line);
     QWidget* page = show_page(*window, page_title);
     QVERIFY(page);
     auto* button = page->findChild<QPushButton*>();
     QWidget* target = widget_name.isEmpty() ? button : page->findChild<QWidget*>(widget_name);
     QVERIFY(button && focus_in_active_window(*window, target));
-    const QString line =
-        form_row ? target->accessibleDescription() : velmora::gui::spoken_form(page_tooltip(button));
-    QVERIFY(!line.isEmpty());
 
     QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
     QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);

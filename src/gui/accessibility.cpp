@@ -2,7 +2,9 @@
 
 #include "announcer.h"
 #include "chart_panel.h"
+#include "explanation.h"
 #include "field_focus.h"
+#include "spoken_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -121,6 +123,10 @@ public:
         }
         if (str.isEmpty())
             str = QAccessibleWidget::text(which);
+        // Its own (« Valeur illisible » while marked), else its symbol line
+        // in words, made now.
+        if (str.isEmpty() && which == QAccessible::Description)
+            str = spoken_description(field());
         if (str.isEmpty() && which == QAccessible::Description)
             str = field()->placeholderText();
         return str;
@@ -407,6 +413,60 @@ public:
 };
 
 // ---------------------------------------------------------------------------
+// Buttons
+
+// A push button as Qt's own interface has it (its text without the mnemonic
+// mark as name, pressed and default states, the press action), described by
+// its tooltip in words: a screen reader spelt « en m », « m³/s » of the
+// tooltip itself. The words are made when asked, not for every page's button
+// at start-up.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(u"clicked(bool)"_s);
+    }
+
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+
+    QString text(QAccessible::Text which) const override
+    {
+        QString str;
+        if (which == QAccessible::Name) {
+            str = widget()->accessibleName();
+            if (str.isEmpty())
+                str = QString(button()->text()).remove(u'&');
+        } else if (which == QAccessible::Description) {
+            str = widget()->accessibleDescription();
+            if (str.isEmpty())
+                str = spoken_form(button()->toolTip());
+        }
+        return str.isEmpty() ? QAccessibleWidget::text(which) : str;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{QAccessibleActionInterface::pressAction()} << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// ---------------------------------------------------------------------------
 // Charts
 
 // A calculation page or a domain tab as a named grouping: a screen reader
@@ -605,6 +665,9 @@ QAccessibleInterface* accessible_factory(const QString& class_name, QObject* obj
     if (class_name == u"QLineEdit") {
         if (auto* field = qobject_cast<QLineEdit*>(object))
             return new FieldAccessible(field);
+    } else if (class_name == u"QPushButton") {
+        if (auto* button = qobject_cast<QPushButton*>(object))
+            return new ButtonAccessible(button);
     } else if (class_name == u"QComboBox") {
         auto* choice = qobject_cast<QComboBox*>(object);
         if (choice && !choice->isEditable())

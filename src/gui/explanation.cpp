@@ -2,6 +2,7 @@
 
 #include "error_text.h"
 #include "number_format.h"
+#include "spoken_text.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -269,6 +270,18 @@ QString explanation_of(const QWidget* widget)
     // A form row: its symbol line, then the page's formula.
     return preserving_spaces(u"<p>"_s + rich(page.symbols.at(source.row)) + u"</p>"_s
                              + formula_html(page));
+}
+
+QString spoken_description(const QWidget* row)
+{
+    const QVariant value = row ? row->property(kExplanationProperty) : QVariant();
+    if (value.metaType() != QMetaType::fromType<ExplanationSource>())
+        return {};
+    const auto source = value.value<ExplanationSource>();
+    if (!source.page || source.row < 0 || source.row >= source.page->symbols.size())
+        return {};
+    // The label is the row's name already: said once, not twice.
+    return french_typography(spoken_form(without_label(source.page->symbols.at(source.row))));
 }
 
 } // namespace velmora::gui

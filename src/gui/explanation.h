@@ -63,6 +63,13 @@ void show_explanations_with(ExplanationShower show);
 // The explanation put on a widget (rich text), or nothing.
 QString explanation_of(const QWidget* widget);
 
+// What a screen reader is told of a form row besides its name (its label):
+// its symbol line in words, without the label ("Q : débit de projet en litres
+// par seconde, divisé par 1000 (mètres cubes par seconde)"). Made when asked:
+// a screen reader asks for the rows it arrives on, not for every row at
+// start-up. Nothing for a widget that is no form row.
+QString spoken_description(const QWidget* row);
+
 // An explanation's rich text as it is spoken: its lines as plain text, the
 // exponents as the plain text writes them (S^(1/2), Re^0.9), since a screen
 // reader does not say that a superscript is one.

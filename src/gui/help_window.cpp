@@ -2,6 +2,7 @@
 
 #include "explanation.h"
 #include "page_state.h"
+#include "spoken_text.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -74,10 +75,10 @@ QString explanation_summary(const QWidget* widget)
     const bool row = std::ranges::any_of(state->rows(), [widget](const auto& r) { return r.first == widget; });
     QString line;
     if (row) {
-        line = widget->accessibleDescription();
+        line = spoken_description(widget);
     } else if (const auto* button = state->page()->findChild<QPushButton*>()) {
         // What a screen reader hears of the button, its units in words.
-        line = without_help_keys(button->accessibleDescription());
+        line = spoken_form(without_help_keys(button->toolTip()));
     }
     return line + u". "_s + french_typography(u"F1 : aide complète de la page"_s);
 }

@@ -10,7 +10,6 @@
 #include "page_marks.h"
 #include "page_state.h"
 #include "result_menus.h"
-#include "spoken_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -121,7 +120,15 @@ protected:
 private:
     bool remark_shown() const { return remark_ && !remark_->isHidden(); }
 
-    int label_height() const { return label_->sizeHint().height(); }
+    // One line of the label's font: what its size hint comes to for its one
+    // line of text, without laying that text out. A selectable label lays its
+    // text out in a rich-text document, about half a million instructions a
+    // label at start-up, for pages that are not even shown.
+    int label_height() const
+    {
+        const QMargins margins = label_->contentsMargins();
+        return label_->fontMetrics().height() + margins.top() + margins.bottom() + 2 * label_->margin();
+    }
 
     int remark_height() const { return remark_shown() ? remark_->heightForWidth(std::max(width(), 1)) : 0; }
 
@@ -250,27 +257,21 @@ void PageBuilder::explain(const Explanation& explanation)
     auto page = std::make_shared<const Explanation>(explanation);
     state_->set_explanation(page);
     if (button_) {
+        // A screen reader is told it in words (accessibility.h).
         button_->setToolTip(with_help_keys(french_typography(explanation.tooltip)));
-        // A screen reader says the tooltip as the button's description: its
-        // units in words, as a field's description says them.
-        button_->setAccessibleDescription(spoken_form(button_->toolTip()));
         attach_explanation(button_, page);
     }
     if (result_)
         attach_explanation(result_, page);
     if (chart_)
         attach_explanation(chart_, page);
-    // The symbols come one per form row, in the rows' order. A row's
-    // accessible description is its symbol line in spoken form (Shift+F1's
-    // summary says it; a list tells a screen reader its other choices
-    // instead, accessibility.h).
+    // The symbols come one per form row, in the rows' order. A field's
+    // accessible description is its symbol line in words, made when a screen
+    // reader asks (spoken_description; Shift+F1's summary says it too; a list
+    // tells a screen reader its other choices instead, accessibility.h).
     const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
-    for (qsizetype i = 0; i < rows; ++i) {
+    for (qsizetype i = 0; i < rows; ++i)
         attach_explanation(rows_.at(i), page, i);
-        // The label is the row's name already: said once, not twice.
-        rows_.at(i)->setAccessibleDescription(
-            french_typography(spoken_form(without_label(explanation.symbols.at(i)))));
-    }
 }
 
 QWidget* PageBuilder::page()

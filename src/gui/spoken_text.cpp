@@ -74,6 +74,22 @@ bool is_formula_part(const QString& written)
         || written == u"10⁻⁶"_s || written == u"log₁₀"_s;
 }
 
+// Whether a written form starts with `c`: most characters of a text start
+// none, and need no comparison with the table (a page's texts at start-up
+// took 7 million instructions, compared with every entry at every character).
+bool starts_a_written_form(QChar c)
+{
+    static const QString firsts = [] {
+        QString chars;
+        for (const Spoken& s : words()) {
+            if (!chars.contains(s.written.front()))
+                chars += s.written.front();
+        }
+        return chars;
+    }();
+    return firsts.contains(c);
+}
+
 } // namespace
 
 QString spoken_form(const QString& text)
@@ -82,6 +98,11 @@ QString spoken_form(const QString& text)
     said.reserve(text.size() * 2);
     qsizetype i = 0;
     while (i < text.size()) {
+        if (!starts_a_written_form(text.at(i))) {
+            said += text.at(i);
+            ++i;
+            continue;
+        }
         const QStringView rest = QStringView(text).mid(i);
         const auto match = std::ranges::find_if(words(), [&](const Spoken& s) {
             if (!rest.startsWith(s.written))
