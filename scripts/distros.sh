@@ -2,7 +2,8 @@
 # commands on brand-new Debian machines, each a root made with debootstrap.
 # On a Debian 12 host (on a Debian 13 host the two releases trade places):
 #  1. A Debian 13 root gets a clone of the committed tree and runs
-#     ./scripts/test and ./scripts/package there, installing what they need;
+#     ./scripts/test, ./scripts/check tidy (with that release's clang-tidy, on
+#     the tests' build) and ./scripts/package there, installing what they need;
 #     then ./scripts/package again in a second clone at another path, later,
 #     under another umask and time zone: the two packages must be identical.
 #  2. That package goes into a second brand-new Debian 13 root with apt, and the
@@ -165,6 +166,12 @@ distros_in_build() {
 
 distros_build_test() { distros_in_build /root/velmora ./scripts/test; }
 
+# The README's static analysis with the other release's LLVM: another
+# clang-tidy finds other things (LLVM 19 has checks that LLVM 14 has not), and
+# the tidy part of ./scripts/check runs on this machine's alone otherwise. It
+# reuses the build/ folder that ./scripts/test left.
+distros_build_tidy() { distros_in_build /root/velmora "./scripts/check tidy"; }
+
 # The package of the clone that ran the tests, kept with its build's identity.
 distros_build_package() {
     distros_in_build /root/velmora ./scripts/package
@@ -271,6 +278,7 @@ distros_check() {
     distros_packages=$distros_logs/${other// /-}-packages
     distros_part "$other: new root, clone of HEAD" distros_build_root "$other_suite"
     distros_part "$other: ./scripts/test" distros_build_test
+    distros_part "$other: ./scripts/check tidy" distros_build_tidy
     distros_part "$other: ./scripts/package" distros_build_package
     distros_part "$other: ./scripts/package again, second clone" distros_build_package_again
     distros_part "$other: new root, apt install, open" \

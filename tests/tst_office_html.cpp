@@ -30,15 +30,24 @@ void TestOfficeHtml::number_cell_data()
         const char* shown;
         const char* cell;
     } rows[] = {
-        {"integer", 1000, "1000", R"(<td sdval="1000" sdnum="1033;0;0">1000</td>)"},
-        {"small typed value", 0.0015, "0.0015", R"(<td sdval="0.0015" sdnum="1033;0;0.0000">0.0015</td>)"},
-        {"four digits under one", 0.9236, "0.9236", R"(<td sdval="0.9236" sdnum="1033;0;0.0000">0.9236</td>)"},
-        {"rounded to nought", 0, "0.00", R"(<td sdval="0" sdnum="1033;0;0.00">0.00</td>)"},
-        {"negative, one decimal", -13, "-13.0", R"(<td sdval="-13" sdnum="1033;0;0.0">-13.0</td>)"},
-        {"scientific", 12345, "1.235e+04", R"(<td sdval="12345" sdnum="1033;0;0.000E+00">1.235e+04</td>)"},
-        {"scientific, no decimals", 1e21, "1e+21", R"(<td sdval="1e+21" sdnum="1033;0;0E+00">1e+21</td>)"},
-        {"infinite: a text", inf, "inf", "<td>inf</td>"},
-        {"not a number: a text", std::numeric_limits<double>::quiet_NaN(), "nan", "<td>nan</td>"},
+        {.tag = "integer", .value = 1000, .shown = "1000",
+         .cell = R"(<td sdval="1000" sdnum="1033;0;0">1000</td>)"},
+        {.tag = "small typed value", .value = 0.0015, .shown = "0.0015",
+         .cell = R"(<td sdval="0.0015" sdnum="1033;0;0.0000">0.0015</td>)"},
+        {.tag = "four digits under one", .value = 0.9236, .shown = "0.9236",
+         .cell = R"(<td sdval="0.9236" sdnum="1033;0;0.0000">0.9236</td>)"},
+        {.tag = "rounded to nought", .value = 0, .shown = "0.00",
+         .cell = R"(<td sdval="0" sdnum="1033;0;0.00">0.00</td>)"},
+        {.tag = "negative, one decimal", .value = -13, .shown = "-13.0",
+         .cell = R"(<td sdval="-13" sdnum="1033;0;0.0">-13.0</td>)"},
+        {.tag = "scientific", .value = 12345, .shown = "1.235e+04",
+         .cell = R"(<td sdval="12345" sdnum="1033;0;0.000E+00">1.235e+04</td>)"},
+        {.tag = "scientific, no decimals", .value = 1e21, .shown = "1e+21",
+         .cell = R"(<td sdval="1e+21" sdnum="1033;0;0E+00">1e+21</td>)"},
+        {.tag = "infinite: a text", .value = inf, .shown = "inf",
+         .cell = "<td>inf</td>"},
+        {.tag = "not a number: a text", .value = std::numeric_limits<double>::quiet_NaN(), .shown = "nan",
+         .cell = "<td>nan</td>"},
     };
     for (const auto& row : rows)
         QTest::newRow(row.tag) << row.value << QString::fromUtf8(row.shown) << QString::fromUtf8(row.cell);

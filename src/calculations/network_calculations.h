@@ -15,15 +15,15 @@ namespace velmora::calc {
 inline constexpr double kPagePi = 3.14159;
 
 // Kinematic viscosity of water near 20 °C, m²/s.
-inline constexpr Constant kKinematicViscosity{"ν", 1e-06};
+inline constexpr Constant kKinematicViscosity{.symbol = "ν", .value = 1e-06};
 // Twice the acceleration due to gravity, g = 9.81 m/s².
-inline constexpr Constant kTwoG{"2g", 19.62};
+inline constexpr Constant kTwoG{.symbol = "2g", .value = 19.62};
 // Manning's Q = (1/n)·(π·D²/4)·(D/4)^(2/3)·S^0.5 for a full pipe, solved for D:
 // D^(8/3) = 4^(5/3)·n·Q / (π·S^0.5). The factor is the double nearest 4^(5/3).
-inline constexpr Constant kFullPipeDiameterFactor{"K", 10.079368399158986};
+inline constexpr Constant kFullPipeDiameterFactor{.symbol = "K", .value = 10.079368399158986};
 // The exponents of Manning's formula and of the diameter it gives.
-inline constexpr Fixed kTwoThirds{"2/3", 0.6666666666666666};
-inline constexpr Fixed kThreeEighths{"3/8", 0.375};
+inline constexpr Fixed kTwoThirds{.text = "2/3", .value = 0.6666666666666666};
+inline constexpr Fixed kThreeEighths{.text = "3/8", .value = 0.375};
 // Swamee–Jain: f = 0.25 / (log10(ε/(3.7·D) + 5.74 / Re^0.9))².
 struct SwameeJain {
     double numerator;

@@ -12,8 +12,8 @@
 namespace velmora::calc {
 
 // The Talbot-type formula i = a / (t + b) that the pages call "rational".
-inline constexpr Constant kRationalNumerator{"a", 120.0}; // mm·min/h
-inline constexpr Constant kRationalOffset{"b", 15.0};     // min
+inline constexpr Constant kRationalNumerator{.symbol = "a", .value = 120.0}; // mm·min/h
+inline constexpr Constant kRationalOffset{.symbol = "b", .value = 15.0};     // min
 // Montana's i = 100·T^0.5 / t^0.5.
 inline constexpr double kMontanaFactor = 100.0;
 // The retention efficiency retention_basin_volume applies unless told otherwise.

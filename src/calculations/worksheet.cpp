@@ -81,7 +81,7 @@ Worksheet::Worksheet()
 Term Worksheet::leaf(Kind kind, double value, std::string text)
 {
     nodes_.push_back({.kind = kind, .value = value, .text = std::move(text)});
-    return {this, int(nodes_.size()) - 1};
+    return {.sheet = this, .node = int(nodes_.size()) - 1};
 }
 
 Term Worksheet::input(std::string symbol, double value)
@@ -140,7 +140,7 @@ Term Worksheet::binary(Kind kind, const Term& left, const Term& right)
         }
     }
     nodes_.push_back(std::move(node));
-    return {this, int(nodes_.size()) - 1};
+    return {.sheet = this, .node = int(nodes_.size()) - 1};
 }
 
 Term Worksheet::unary(Kind kind, const Term& operand)
@@ -160,7 +160,7 @@ Term Worksheet::unary(Kind kind, const Term& operand)
         }
     }
     nodes_.push_back(std::move(node));
-    return {this, int(nodes_.size()) - 1};
+    return {.sheet = this, .node = int(nodes_.size()) - 1};
 }
 
 double Worksheet::value(int node) const

@@ -32,7 +32,7 @@ struct Fixed {
     double value;
 };
 
-inline constexpr Fixed kOneHalf{"1/2", 0.5};
+inline constexpr Fixed kOneHalf{.text = "1/2", .value = 0.5};
 
 class Worksheet;
 

@@ -19,12 +19,15 @@ namespace {
 
 // Marks the window's hidden announcer labels (read by the factory).
 constexpr char kAnnouncerProperty[] = "velmora_announcer";
-// The window's announcer last spoken through (an index into its labels).
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4's labels only (Qt 6.8 announces without a widget): the window's
+// announcer last spoken through (an index into its labels).
 constexpr char kLastAnnouncer[] = "velmora_last_announcer";
 // Labels taken in turn: a screen reader reads a label's name when it gets to
 // the event, which may be after the next announcement; each one keeps its
 // text until this many have followed it.
 constexpr int kAnnouncers = 4;
+#endif
 
 // The window's hidden label, seen as a notification named with its text and
 // always on screen, so that a screen reader speaks it each time it is shown.

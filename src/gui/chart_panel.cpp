@@ -230,10 +230,12 @@ void ChartPanel::set_stale(bool stale)
     font.setItalic(stale);
     figure->setTitleFont(font);
     follow_palette();
-    const QString description = told_values(drawn_);
-    const QString why = french_typography(u"Résultat à recalculer : les données ont changé"_s);
-    setAccessibleDescription(stale ? (description.isEmpty() ? why : why + u".\n"_s + description)
-                                   : description);
+    QString description = told_values(drawn_);
+    if (stale) {
+        const QString why = french_typography(u"Résultat à recalculer : les données ont changé"_s);
+        description = description.isEmpty() ? why : why + u".\n"_s + description;
+    }
+    setAccessibleDescription(description);
 }
 
 void ChartPanel::changeEvent(QEvent* event)

@@ -9,6 +9,20 @@
 
 namespace velmora::gui {
 
+namespace {
+
+// What a form row holds: the choice shown in a list, the text of a field.
+QString row_text(const QWidget* widget)
+{
+    if (const auto* choice = qobject_cast<const QComboBox*>(widget))
+        return choice->currentText();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+        return field->text();
+    return {};
+}
+
+} // namespace
+
 PageState::PageState(QWidget* page) : QObject(page) {}
 
 PageState* PageState::of(const QWidget* widget)
@@ -51,13 +65,11 @@ Computation& PageState::begin()
     c.time_ms = QDateTime::currentMSecsSinceEpoch();
     c.form.reserve(rows_.size());
     for (const auto& [widget, label] : std::as_const(rows_)) {
-        const auto* choice = qobject_cast<const QComboBox*>(widget);
-        const auto* field = qobject_cast<const QLineEdit*>(widget);
         c.form.append({.widget = widget,
                        .label = label,
                        .name = widget->objectName(),
-                       .text = choice ? choice->currentText() : field ? field->text() : QString(),
-                       .choice = choice != nullptr});
+                       .text = row_text(widget),
+                       .choice = qobject_cast<const QComboBox*>(widget) != nullptr});
     }
     chart_draws_ = chart_ ? chart_->draws() : 0;
     return c;

@@ -229,7 +229,10 @@ int main(int argc, char* argv[])
 
         QJsonObject entry = expectations(*last);
         if (auto* chart = page->findChild<velmora::gui::ChartPanel*>()) {
-            if (!last->chart)
+            // Held once: each last-> is a call of its own, which clang-tidy
+            // cannot tie to the check.
+            const auto& recorded = last->chart;
+            if (!recorded)
                 return fail(u"the chart was not recorded"_s);
             // The chart's own « Copier les données ».
             chart->copy_data();
@@ -241,7 +244,7 @@ int main(int argc, char* argv[])
             if (!write_file(out, stem + u"-chart.html"_s, data.html.toUtf8())
                 || !write_file(out, stem + u"-chart.txt"_s, data.text.toUtf8()))
                 return 1;
-            entry.insert(u"chart"_s, chart_expectations(*last->chart, page->devicePixelRatioF()));
+            entry.insert(u"chart"_s, chart_expectations(*recorded, page->devicePixelRatioF()));
         }
         entry.insert(u"files"_s, files);
         pages.append(entry);
