@@ -3,11 +3,11 @@
 // note built and put on the clipboard, and of the record a handler keeps for
 // it. Run with `-median 9` for medians; figures are per call.
 #include "calculations/network_calculations.h"
-#include "gui/calculation_note.h"
-#include "gui/chart_panel.h"
-#include "gui/handler_frame.h"
-#include "gui/page_builder.h"
-#include "gui/page_state.h"
+#include "gui/note/calculation_note.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/frame/page_builder.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 

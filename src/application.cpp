@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "gui/accessibility.h"
+#include "gui/accessibility/accessibility.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -2,9 +2,9 @@
 
 #include "gui/environmental_tools.h"
 #include "gui/network_sizing.h"
-#include "gui/announcer.h"
-#include "gui/explanation.h"
-#include "gui/help_window.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/help/explanation.h"
+#include "gui/help/help_window.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 

@@ -13,7 +13,7 @@
 // result_for fail the running row themselves, naming what is missing; the
 // actions then return false, to be checked the same way.
 
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "main_window.h"
 #include "test_main.h"
 

@@ -2,10 +2,10 @@
 // question in bounded time with whole units (Qt's own interface loops for ever
 // on the word at the end of a field), editing through the interface, and every
 // new result spoken once, the focus left where it was.
-#include "gui/accessibility.h"
-#include "gui/chart_panel.h"
-#include "gui/announcer.h"
-#include "gui/page_builder.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

@@ -5,13 +5,13 @@
 // that cannot be read, a fault at a named step, fields edited after the
 // computation, the session's journal, a page that never computed, and a
 // formula whose note follows it.
-#include "gui/announcer.h"
-#include "gui/calculation_note.h"
-#include "gui/chart_panel.h"
-#include "gui/handler_frame.h"
-#include "gui/journal.h"
-#include "gui/page_builder.h"
-#include "gui/page_state.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/note/calculation_note.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/note/journal.h"
+#include "gui/frame/page_builder.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "note_examples.h"

@@ -1,6 +1,6 @@
 // Axis ranges and ticks, the arithmetic behind every chart axis: on their own,
 // without a chart, over every magnitude a double can hold.
-#include "gui/chart_axes.h"
+#include "gui/charts/chart_axes.h"
 #include "test_main.h"
 
 #include <QTest>

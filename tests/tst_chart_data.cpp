@@ -1,7 +1,7 @@
 // What a drawn figure tells outside its picture: the description a screen
 // reader speaks and the table "Copier les données" copies, both from the
 // values drawn, and nothing else.
-#include "gui/chart_data.h"
+#include "gui/charts/chart_data.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // and the bars' colours and borders. Ordinary data, data touching zero, tick
 // steps that are exact powers of ten, and values beyond 1e300, where Qt sees
 // scaled values and the labels must still tell the true ones.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

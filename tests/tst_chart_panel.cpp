@@ -1,4 +1,4 @@
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
 #include "test_main.h"
 

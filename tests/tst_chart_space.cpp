@@ -3,7 +3,7 @@
 // label; on a dark palette the plot area stays light, so that the series'
 // colours keep their contrast, and the focus frames stand out in any palette.
 // Run on the desktop screen and on a 1920 × 1080 screen at scale 2.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

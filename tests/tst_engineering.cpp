@@ -9,7 +9,7 @@
 #include "calculations/network_calculations.h"
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
-#include "gui/explanation.h"
+#include "gui/help/explanation.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

@@ -2,7 +2,7 @@
 // whole, the water balance and its bars whatever the values. What each page
 // shows for typed values is in tst_page_results' table, their layout in
 // tst_pages.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui/environmental_tools.h"
 #include "gui_test_support.h"
 #include "test_main.h"

@@ -11,7 +11,7 @@
 #include "calculations/pumping_calculations.h"
 #include "calculations/stormwater_calculations.h"
 #include "exact_compare.h"
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui/pumping_stations.h"
 #include "gui_test_support.h"
 #include "main_window.h"

@@ -4,12 +4,12 @@
 // explanation in a popup bounded by the screen and speaks a short summary;
 // each page button's tooltip tells both keys. The screens are those of
 // screens/side_by_side.json, the main window moved from one to the other.
-#include "gui/accessibility.h"
-#include "gui/announcer.h"
-#include "gui/chart_panel.h"
-#include "gui/explanation.h"
-#include "gui/help_window.h"
-#include "gui/spoken_text.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/help/explanation.h"
+#include "gui/help/help_window.h"
+#include "gui/help/spoken_text.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

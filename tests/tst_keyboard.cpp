@@ -2,10 +2,10 @@
 // and compute from a selection list, each exactly once; Ctrl+PgDown and
 // Ctrl+PgUp land in a domain named for a screen reader; a focused chart shows
 // a focus frame.
-#include "gui/accessibility.h"
-#include "gui/chart_panel.h"
-#include "gui/announcer.h"
-#include "gui/page_builder.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

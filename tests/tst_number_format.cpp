@@ -1,4 +1,4 @@
-#include "gui/number_format.h"
+#include "numbers/number_format.h"
 #include "test_main.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "gui/number_input.h"
+#include "gui/frame/number_input.h"
 #include "test_main.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The table cells an office suite reads: a number keeps its value for a
 // spreadsheet and its decimals for a word processor, which shows a cell in
 // the "General" format to two decimals only.
-#include "gui/office_html.h"
+#include "gui/note/office_html.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // What every calculation page does the same way, checked on all fourteen of
 // the real window's pages: Return computes, results can be selected and
 // copied, Tab leaves the text areas, charts and fields have accessible names.
-#include "gui/chart_panel.h"
-#include "gui/page_builder.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

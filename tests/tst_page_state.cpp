@@ -3,10 +3,10 @@
 // a computation could not read are marked until they are edited. Arriving on
 // a page from the keyboard selects its first field's text, so that typing
 // replaces the value. One table over every page with a form.
-#include "gui/accessibility.h"
-#include "gui/announcer.h"
-#include "gui/chart_panel.h"
-#include "gui/page_state.h"
+#include "gui/accessibility/accessibility.h"
+#include "gui/accessibility/announcer.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

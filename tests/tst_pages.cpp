@@ -3,7 +3,7 @@
 // items), the widgets of its page from top to bottom, and its initial result.
 // Pages are found by title: a missing page fails its own row, and their order
 // is a row of its own.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

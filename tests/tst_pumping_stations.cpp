@@ -2,7 +2,7 @@
 // point, kept through an error, and a long result that keeps the page's
 // width. What each page shows for typed values is in tst_page_results' table,
 // their layout in tst_pages.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui/pumping_stations.h"
 #include "gui_test_support.h"
 #include "test_main.h"

@@ -1,7 +1,7 @@
 // The stormwater tab's pages at work: a method change that waits for the
 // button, and the IDF chart. What each page shows for typed values is in
 // tst_page_results' table, their layout in tst_pages.
-#include "gui/chart_panel.h"
+#include "gui/charts/chart_panel.h"
 #include "gui/stormwater_management.h"
 #include "gui_test_support.h"
 #include "test_main.h"

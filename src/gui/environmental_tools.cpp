@@ -1,12 +1,12 @@
-#include "environmental_tools.h"
+#include "gui/environmental_tools.h"
 
 #include "calculations/environmental_calculations.h"
 #include "calculations/remarks.h"
-#include "chart_panel.h"
-#include "computation.h"
-#include "handler_frame.h"
-#include "environmental_tools_help.h"
-#include "page_builder.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/computation.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/help/environmental_tools_help.h"
+#include "gui/frame/page_builder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "network_sizing.h"
+#include "gui/network_sizing.h"
 
 #include "calculations/network_calculations.h"
 #include "calculations/remarks.h"
-#include "computation.h"
-#include "handler_frame.h"
-#include "network_sizing_help.h"
-#include "page_builder.h"
+#include "gui/frame/computation.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/help/network_sizing_help.h"
+#include "gui/frame/page_builder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "pumping_stations.h"
+#include "gui/pumping_stations.h"
 
 #include "calculations/pumping_calculations.h"
 #include "calculations/remarks.h"
-#include "chart_panel.h"
-#include "computation.h"
-#include "page_state.h"
-#include "handler_frame.h"
-#include "pumping_stations_help.h"
-#include "page_builder.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/computation.h"
+#include "gui/frame/page_state.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/help/pumping_stations_help.h"
+#include "gui/frame/page_builder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "stormwater_management.h"
+#include "gui/stormwater_management.h"
 
 #include "calculations/remarks.h"
 #include "calculations/stormwater_calculations.h"
-#include "chart_panel.h"
-#include "computation.h"
-#include "handler_frame.h"
-#include "stormwater_management_help.h"
-#include "page_builder.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/computation.h"
+#include "gui/frame/handler_frame.h"
+#include "gui/help/stormwater_management_help.h"
+#include "gui/frame/page_builder.h"
 
 using namespace Qt::StringLiterals;
 

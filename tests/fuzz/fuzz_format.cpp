@@ -2,7 +2,7 @@
 // and 0 to 17 decimals the text is exactly snprintf("%.*f") in the C locale;
 // infinities read "inf" and "-inf", every NaN "nan". Input: 8 bytes of a double
 // (any bit pattern), then one byte for the number of decimals.
-#include "gui/number_format.h"
+#include "numbers/number_format.h"
 
 #include <QString>
 

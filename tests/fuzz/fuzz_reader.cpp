@@ -5,7 +5,7 @@
 //  - An accepted text reads the same after an underscore is put between two of
 //    its digits, and is rejected with a space put there instead.
 //  - A rejected text stays rejected with a space put between two of its digits.
-#include "gui/number_parse.h"
+#include "numbers/number_parse.h"
 
 #include <QChar>
 #include <QString>

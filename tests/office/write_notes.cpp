@@ -6,9 +6,9 @@
 // expectations.json what LibreOffice must find there: the form as it was
 // read, the result text and its shown values, the chart's plotted values.
 // A tool of the check, not part of the program. usage: write_notes OUT_DIR
-#include "gui/calculation_note.h"
-#include "gui/chart_panel.h"
-#include "gui/page_state.h"
+#include "gui/note/calculation_note.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "note_examples.h"
