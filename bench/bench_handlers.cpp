@@ -3,6 +3,8 @@
 // note built and put on the clipboard, and of the record a handler keeps for
 // it. Run with `-median 9` for medians; figures are per call.
 #include "calculations/network_calculations.h"
+#include "calculations/network_pages.h"
+#include "calculations/page_text.h"
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/handler_frame.h"
@@ -56,44 +58,6 @@ void copy_last_note(QWidget* page)
     QGuiApplication::clipboard()->setMimeData(velmora::gui::note_mime_data(
         velmora::gui::calculation_note(*last, page->devicePixelRatioF())));
 }
-
-// A page of three fields, built as the window's pages are, whose handler
-// computes a Manning diameter: the same handler run with its page's record
-// and without (a result outside a page keeps none).
-class FixturePage : public QObject {
-public:
-    FixturePage()
-    {
-        velmora::gui::PageBuilder builder(u"Essai"_s);
-        flow_ = builder.add_field(u"Débit (L/s):"_s, "flow_input", u"100"_s);
-        slope_ = builder.add_field(u"Pente (m/m):"_s, "slope_input", u"0.01"_s);
-        roughness_ = builder.add_field(u"Rugosité (n):"_s, "roughness_input", u"0.012"_s);
-        builder.add_button(u"Calculer"_s, this, &FixturePage::calculate);
-        result_ = builder.add_result_label("x_result", u"D: -"_s);
-        page.reset(builder.page());
-    }
-
-    void calculate() { velmora::gui::show_result(result_, compute()); }
-    void calculate_into(QLabel* result) { velmora::gui::show_result(result, compute()); }
-
-    std::unique_ptr<QWidget> page;
-
-private:
-    velmora::gui::Compute compute()
-    {
-        return [this](velmora::gui::Computation& c) {
-            const double flow = c.let("Q", c.read(flow_) / 1000.0, "m³/s");
-            const double d = velmora::calc::manning_pipe_diameter(flow, c.number(slope_), c.number(roughness_),
-                                                                  velmora::calc::kPagePi, &c.sheet);
-            return c.value_text(u"D: "_s, d * 1000.0, 1, u" mm"_s);
-        };
-    }
-
-    QLineEdit* flow_ = nullptr;
-    QLineEdit* slope_ = nullptr;
-    QLineEdit* roughness_ = nullptr;
-    QLabel* result_ = nullptr;
-};
 
 } // namespace
 
@@ -346,8 +310,7 @@ void BenchHandlers::recording_data()
     QTest::newRow("Manning diameter, through its worksheet") << u"worksheet"_s;
     QTest::newRow("page record, begin and end (diameter, 4 rows)") << u"record Calcul de Diamètres"_s;
     QTest::newRow("page record, begin and end (pollutant loads, 6 rows)") << u"record Charge Polluante"_s;
-    QTest::newRow("fixture handler, no record") << u"unrecorded"_s;
-    QTest::newRow("fixture handler, recorded") << u"recorded"_s;
+    QTest::newRow("diameter page's formula from its definition (inputs, steps, outcome)") << u"definition"_s;
 }
 
 void BenchHandlers::recording()
@@ -366,7 +329,10 @@ void BenchHandlers::recording()
     } else if (what == u"worksheet"_s) {
         ns = median_per_call(kSamples, kCalls, [&] {
             velmora::calc::Worksheet sheet;
-            sink = velmora::calc::manning_pipe_diameter(0.1, 0.01, 0.012, velmora::calc::kPagePi, &sheet);
+            sink = velmora::calc::manning_pipe_diameter(sheet.input("Q", 0.1), sheet.input("S", 0.01),
+                                                        sheet.input("n", 0.012),
+                                                        sheet.constant({.symbol = "π", .value = velmora::calc::kPagePi}))
+                       .value();
         });
     } else if (what.startsWith(u"record "_s)) {
         QWidget* page = velmora::test::page_titled(*window, what.mid(7));
@@ -378,14 +344,12 @@ void BenchHandlers::recording()
             state->end();
         });
     } else {
-        FixturePage fixture;
-        auto* state = velmora::gui::PageState::of(fixture.page.get());
-        QVERIFY(state);
-        QLabel plain;
-        ns = what == u"recorded"_s
-            ? median_per_call(kSamples, kCalls, [&] { velmora::gui::run_handler(*state, [&] { fixture.calculate(); }); })
-            : median_per_call(kSamples, kCalls, [&] { fixture.calculate_into(&plain); });
-        QVERIFY(state->last() || what != u"recorded"_s);
+        const velmora::calc::PageDefinition& diameter = velmora::calc::diameter_page();
+        ns = median_per_call(kSamples, kCalls, [&] {
+            velmora::calc::Worksheet sheet;
+            const velmora::calc::Inputs inputs = velmora::calc::initial_inputs(diameter, sheet);
+            sink = diameter.formula(sheet, inputs).values.front();
+        });
     }
     QCoreApplication::processEvents(); // the announcements the handlers made
     QTest::setBenchmarkResult(ns, QTest::WalltimeNanoseconds);

@@ -4,7 +4,9 @@
 #include "gui/network_sizing.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/help/explanation.h"
+#include "gui/frame/page_state.h"
 #include "gui/help/help_window.h"
+#include "gui/note/journal.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
@@ -127,6 +129,12 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(new gui::StormwaterManagementTab, u"Gestion des Eaux Pluviales"_s);
     tabs->addTab(new gui::PumpingStationsTab, u"Stations de Pompage"_s);
     tabs->addTab(new gui::EnvironmentalToolsTab, u"Outils Environnementaux"_s);
+
+    // The session's journal: every computation of every page, in memory.
+    journal_ = new gui::Journal(this);
+    const auto states = tabs->findChildren<gui::PageState*>();
+    for (gui::PageState* state : states)
+        state->set_journal(journal_);
 
     // Where Qt has no announcements, new results are spoken through a hidden
     // label, made here like every other widget, before the window is shown.

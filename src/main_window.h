@@ -11,6 +11,7 @@ namespace velmora {
 
 namespace gui {
 class HelpWindow;
+class Journal;
 }
 
 // Where the window opens: `wanted` (its frame included) where the screen's
@@ -29,6 +30,9 @@ public:
 
     QTabWidget* tabs = nullptr;
 
+    // Every computation of the session, oldest first (in memory only).
+    gui::Journal* journal() const { return journal_; }
+
 protected:
     bool event(QEvent* event) override;
 
@@ -40,6 +44,7 @@ private:
 
     bool activated_once_ = false;
     gui::HelpWindow* help_window_ = nullptr; // made at the first F1
+    gui::Journal* journal_ = nullptr;
 };
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 #include "gui/charts/chart_panel.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/frame/page_builder.h"
+#include "calculations/network_pages.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -348,9 +350,10 @@ void TestAccessibility::one_attribute_run()
 // value, selection and caret.
 void TestAccessibility::field_as_qt_showed_it()
 {
-    velmora::gui::PageBuilder builder(QStringLiteral("Paramètres"));
-    QLineEdit* field = builder.add_field(QStringLiteral("Débit (L/s):"), "flow_input", QStringLiteral("100"));
-    std::unique_ptr<QWidget> page(builder.page());
+    const velmora::gui::BuiltPage built = velmora::gui::build_page(velmora::calc::diameter_page());
+    std::unique_ptr<QWidget> page(built.widget);
+    QLineEdit* field = built.field("flow_rate_input");
+    QVERIFY(field);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::EditableText);

@@ -12,6 +12,8 @@
 #include "gui/note/journal.h"
 #include "gui/frame/page_builder.h"
 #include "gui/frame/page_state.h"
+#include "fixture_pages.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "note_examples.h"
@@ -108,37 +110,15 @@ void copy_note_of(QWidget* page)
     velmora::gui::copy_note(*state, page);
 }
 
-// A small page of two fields whose handler adds them, or multiplies them:
+// A small page of two fields whose formula adds them, or multiplies them:
 // the same builder and frame as the window's pages.
-class FormulaPage : public QObject {
-public:
-    explicit FormulaPage(bool multiply) : multiply_(multiply)
+struct FormulaPage {
+    explicit FormulaPage(bool multiply)
+        : page(velmora::gui::build_page(multiply ? velmora::test::product_page() : velmora::test::sum_page()).widget)
     {
-        velmora::gui::PageBuilder builder(u"Essai"_s);
-        a_ = builder.add_field(u"a:"_s, "a_input", u"2"_s);
-        b_ = builder.add_field(u"b:"_s, "b_input", u"3"_s);
-        builder.add_button(u"Calculer"_s, this, &FormulaPage::calculate);
-        result_ = builder.add_result_label("x_result", u"x: -"_s);
-        page.reset(builder.page());
-    }
-
-    void calculate()
-    {
-        velmora::gui::show_result(result_, [this](velmora::gui::Computation& c) {
-            const velmora::calc::Term a = c.read(a_);
-            const velmora::calc::Term b = c.read(b_);
-            const double x = c.let("x", multiply_ ? a * b : a + b);
-            return c.value_text(u"x: "_s, x, 0, QString());
-        });
     }
 
     std::unique_ptr<QWidget> page;
-
-private:
-    bool multiply_;
-    QLineEdit* a_ = nullptr;
-    QLineEdit* b_ = nullptr;
-    QLabel* result_ = nullptr;
 };
 
 } // namespace
@@ -231,9 +211,8 @@ void TestCalculationNote::every_page()
             const QStringList& cells = data.at(i + 1);
             QCOMPARE(cells.at(2), entry_row.text);
             QVERIFY2(entry_row.label.startsWith(cells.at(1)), qPrintable(cells.join(u'|')));
-            const QString unit = velmora::gui::unit_of_label(entry_row.label);
-            if (!unit.isEmpty() && unit != cells.at(0))
-                QCOMPARE(cells.at(4), unit);
+            QCOMPARE(cells.at(4), QString::fromUtf8(entry_row.row->unit.symbol.data(),
+                                                    qsizetype(entry_row.row->unit.symbol.size())));
         }
     }
 
@@ -338,14 +317,14 @@ void TestCalculationNote::note_keeps_the_computed_values()
 
 void TestCalculationNote::journal_in_order()
 {
-    const qsizetype before = velmora::gui::Journal::session().size();
+    const qsizetype before = window->journal()->size();
     const QStringList order = {u"Calcul HMT"_s, u"Bilan Hydrique"_s, u"Calcul de Diamètres"_s};
     for (const QString& title : order) {
         QWidget* page = show_page(*window, title);
         QVERIFY(page);
         QVERIFY(press(page));
     }
-    const auto& entries = velmora::gui::Journal::session().entries();
+    const auto& entries = window->journal()->entries();
     QCOMPARE(entries.size(), before + 3);
     const auto note = velmora::gui::journal_note(entries.mid(before), 1.0);
     qsizetype at = 0;
@@ -395,7 +374,7 @@ void TestCalculationNote::menus_and_shortcut()
     });
     QVERIFY(journal != actions.end());
     QCOMPARE((*journal)->text(),
-             velmora::gui::journal_action_text(velmora::gui::Journal::session().size()));
+             velmora::gui::journal_action_text(window->journal()->size()));
     QVERIFY((*journal)->isEnabled());
 
     // Ctrl+Shift+C in a field of the page, the window active.
@@ -434,7 +413,7 @@ void TestCalculationNote::chart_journal_entry_in_view()
         QVERIFY(page);
         QVERIFY(press(page));
     }
-    const QString named = velmora::gui::journal_action_text(velmora::gui::Journal::session().size());
+    const QString named = velmora::gui::journal_action_text(window->journal()->size());
     show_page(*window, u"Bilan Hydrique");
     QCOMPARE(journal_entry(balance)->text(), named);
     QVERIFY(journal_entry(balance)->isEnabled());
@@ -443,7 +422,7 @@ void TestCalculationNote::chart_journal_entry_in_view()
     // In view, it follows each computation at once.
     QVERIFY(press(curves));
     QCOMPARE(journal_entry(curves)->text(),
-             velmora::gui::journal_action_text(velmora::gui::Journal::session().size()));
+             velmora::gui::journal_action_text(window->journal()->size()));
 }
 
 // The note writes the formula the handler computed: a page whose handler

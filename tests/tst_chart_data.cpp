@@ -42,36 +42,39 @@ void TestChartData::drawable_lines_keep_finite_points()
 void TestChartData::lines_data()
 {
     QTest::addColumn<QString>("x_title");
+    QTest::addColumn<QString>("x_unit");
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("table");
     const QString header = u"Série\tDébit (m³/h)\tHauteur (m)\n"_s;
     QTest::newRow("values with their units")
-        << u"Débit (m³/h)"_s << QList<QPointF>{{50, 39}, {0.1, 1e300}}
+        << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{50, 39}, {0.1, 1e300}}
         << u"Courbe. H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; 0.1\u00A0m³/h, 1e+300\u00A0m."_s
         << header + u"H-Q\t50\t39\nH-Q\t0.1\t1e+300\n"_s;
     QTest::newRow("shortest form that reads back, negative zero")
-        << u"Débit (m³/h)"_s << QList<QPointF>{{0.30000000000000004, -0.0}}
+        << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{0.30000000000000004, -0.0}}
         << u"Courbe. H-Q\u202F: 0.30000000000000004\u00A0m³/h, -0\u00A0m."_s
         << header + u"H-Q\t0.30000000000000004\t-0\n"_s;
     QTest::newRow("points not drawn are not told")
-        << u"Débit (m³/h)"_s << QList<QPointF>{{kInf, 3}, {5, 6}, {7, kNaN}}
+        << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{kInf, 3}, {5, 6}, {7, kNaN}}
         << u"Courbe. H-Q\u202F: 5\u00A0m³/h, 6\u00A0m."_s << header + u"H-Q\t5\t6\n"_s;
     QTest::newRow("nothing drawn: the title alone")
-        << u"Débit (m³/h)"_s << QList<QPointF>{{kNaN, 1}} << u"Courbe."_s << header;
+        << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{kNaN, 1}} << u"Courbe."_s << header;
     QTest::newRow("axis title without a unit")
-        << u"Rang"_s << QList<QPointF>{{1, 2}} << u"Courbe. H-Q\u202F: 1, 2\u00A0m."_s
+        << u"Rang"_s << QString() << QList<QPointF>{{1, 2}} << u"Courbe. H-Q\u202F: 1, 2\u00A0m."_s
         << u"Série\tRang\tHauteur (m)\nH-Q\t1\t2\n"_s;
 }
 
 void TestChartData::lines()
 {
     QFETCH(QString, x_title);
+    QFETCH(QString, x_unit);
     QFETCH(QList<QPointF>, points);
     QFETCH(QString, description);
     QFETCH(QString, table);
     const ChartText text =
-        chart_text({.title = u"Courbe"_s, .x_title = x_title, .y_title = u"Hauteur (m)"_s},
+        chart_text({.title = u"Courbe"_s, .x_title = x_title, .y_title = u"Hauteur (m)"_s, .x_unit = x_unit,
+                    .y_unit = u"m"_s},
                    {{.name = u"H-Q"_s, .points = points, .color = Qt::blue}});
     QCOMPARE(text.description, description);
     QCOMPARE(text.table, table);
@@ -104,7 +107,7 @@ void TestChartData::bars()
     for (qsizetype i = 0; i < values.size(); ++i)
         bars.push_back({.category = categories[i], .value = values[i], .color = Qt::blue});
     const ChartText text =
-        chart_text({.title = u"Bilan"_s, .y_title = u"Volume (m³/jour)"_s}, bars);
+        chart_text({.title = u"Bilan"_s, .y_title = u"Volume (m³/jour)"_s, .y_unit = u"m³/jour"_s}, bars);
     QCOMPARE(text.description, description);
     QCOMPARE(text.table, table);
 }
@@ -116,7 +119,7 @@ void TestChartData::document_texts_kept_as_given()
 {
     const ChartText lines = chart_text(
         {.title = u"Courbes Intensité-Durée-Fréquence"_s, .x_title = u"Durée (min)"_s,
-         .y_title = u"Intensité (mm/h)"_s},
+         .y_title = u"Intensité (mm/h)"_s, .x_unit = u"min"_s, .y_unit = u"mm/h"_s},
         {{.name = u"T=10 ans"_s, .points = {{5, 150}}, .color = Qt::blue}});
     QCOMPARE(lines.description,
              u"Courbes Intensité-Durée-Fréquence. T=10 ans\u202F: 5\u00A0min, 150\u00A0mm/h."_s);

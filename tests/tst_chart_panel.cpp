@@ -292,7 +292,7 @@ void TestChartPanel::data_and_description_of_lines()
 {
     ChartPanel panel;
     panel.draw_lines({.title = "Courbe", .x_title = "Débit (m³/h)", .y_title = "Hauteur (m)",
-                      .legend = true, .grid = true},
+                      .x_unit = "m³/h", .y_unit = "m", .legend = true, .grid = true},
                      {{.name = "H-Q", .points = {{50, 39}, {0.1, 1e300}, {kInf, 3}}, .color = Qt::blue,
                        .width = 2},
                       {.name = "Point", .points = {{100, -0.0}}, .color = Qt::red, .marker_size = 8}});
@@ -309,7 +309,7 @@ void TestChartPanel::data_and_description_of_lines()
 void TestChartPanel::data_and_description_of_bars()
 {
     ChartPanel panel;
-    panel.draw_bars({.title = "Bilan Hydrique", .y_title = "Volume (m³/jour)"},
+    panel.draw_bars({.title = "Bilan Hydrique", .y_title = "Volume (m³/jour)", .y_unit = "m³/jour"},
                     {{.category = "Apports", .value = 1000, .color = Qt::blue},
                      {.category = "Consommation", .value = kNaN, .color = Qt::red},
                      {.category = "Fuites", .value = 0.30000000000000004, .color = Qt::green}});

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What to type into a page: (field label, text) pairs.
-using Inputs = QList<std::pair<QString, QString>>;
+using Typed = QList<std::pair<QString, QString>>;
 
 // Colebrook–White solved by fixed-point iteration, as the reference the
 // Swamee–Jain approximation is measured against.
@@ -50,7 +50,7 @@ struct Shown {
 // Types "label value" pairs into the page titled `title` of a fresh window,
 // finding each field by its label as a user does, presses its button and
 // returns what it shows.
-Shown computed(const QString& title, const Inputs& inputs)
+Shown computed(const QString& title, const Typed& inputs)
 {
     velmora::Velmora window;
     QWidget* page = velmora::test::show_page(window, title);
@@ -81,7 +81,7 @@ Shown computed(const QString& title, const Inputs& inputs)
     return shown;
 }
 
-QString shown(const QString& title, const Inputs& inputs)
+QString shown(const QString& title, const Typed& inputs)
 {
     return computed(title, inputs).result;
 }
@@ -338,13 +338,13 @@ void TestEngineering::manning_velocity_in_us_units()
 void TestEngineering::pages_agree_with_worked_examples_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<Typed>("inputs");
     QTest::addColumn<QString>("expected");
     // Rational method, metric form Q = C·i·A/360 (A in ha, i in mm/h, Q in
     // m³/s): 5 ha at C = 0.6 under 100 mm/h give 0.833 m³/s.
     QTest::newRow("rational method, 5 ha")
         << u"Débits de Pointe"_s
-        << Inputs{{u"Surface imperméable (m²):"_s, u"50000"_s},
+        << Typed{{u"Surface imperméable (m²):"_s, u"50000"_s},
                                               {u"Coefficient de ruissellement:"_s, u"0.6"_s},
                                               {u"Intensité de pluie (mm/h):"_s, u"100"_s}}
         << u"Débit de pointe: 0.83 m³/s"_s;
@@ -352,7 +352,7 @@ void TestEngineering::pages_agree_with_worked_examples_data()
     // 36 mm/h give 5.0 m³/s.
     QTest::newRow("rational method, 1 km²")
         << u"Débits de Pointe"_s
-        << Inputs{{u"Surface imperméable (m²):"_s, u"1000000"_s},
+        << Typed{{u"Surface imperméable (m²):"_s, u"1000000"_s},
                                               {u"Coefficient de ruissellement:"_s, u"0.5"_s},
                                               {u"Intensité de pluie (mm/h):"_s, u"36"_s}}
         << u"Débit de pointe: 5.00 m³/s"_s;
@@ -360,14 +360,14 @@ void TestEngineering::pages_agree_with_worked_examples_data()
     // 30 m at 75 % draw 10.9 kW.
     QTest::newRow("pump power")
         << u"Calcul de Puissance"_s
-        << Inputs{{u"Débit (m³/h):"_s, u"100"_s},
+        << Typed{{u"Débit (m³/h):"_s, u"100"_s},
                                               {u"Hauteur (m):"_s, u"30"_s},
                                               {u"Rendement:"_s, u"0.75"_s}}
         << u"Puissance requise: 10.9 kW"_s;
     // 1 mg/L is 1 g/m³: 1000 m³/day at 250 mg/L of BOD carry 250 kg/day.
     QTest::newRow("pollutant load")
         << u"Charge Polluante"_s
-        << Inputs{{u"Débit (m³/jour):"_s, u"1000"_s},
+        << Typed{{u"Débit (m³/jour):"_s, u"1000"_s},
                                               {u"DBO (mg/L):"_s, u"250"_s}}
         << u"Charges polluantes journalières:\nBOD: 250.0 kg/jour\nCOD: 400.0 kg/jour\n"
            u"TSS: 150.0 kg/jour\nNitrogen: 30.0 kg/jour\nPhosphorus: 5.0 kg/jour\n"_s;
@@ -376,7 +376,7 @@ void TestEngineering::pages_agree_with_worked_examples_data()
 void TestEngineering::pages_agree_with_worked_examples()
 {
     QFETCH(QString, page);
-    QFETCH(Inputs, inputs);
+    QFETCH(Typed, inputs);
     QFETCH(QString, expected);
     QCOMPARE(shown(page, inputs), expected);
 }
@@ -466,7 +466,7 @@ void TestEngineering::activated_sludge_ratio_is_a_high_load()
 void TestEngineering::readme_examples_are_what_the_pages_show_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<Typed>("inputs");
     QTest::addColumn<QString>("expected");
     QFile readme(QStringLiteral(VELMORA_SOURCE_DIR "/README.md"));
     QVERIFY(readme.open(QIODevice::ReadOnly));
@@ -482,7 +482,7 @@ void TestEngineering::readme_examples_are_what_the_pages_show_data()
         const auto e = example.match(line);
         if (!e.hasMatch())
             continue;
-        Inputs inputs;
+        Typed inputs;
         for (auto it = input.globalMatch(e.captured(1)); it.hasNext();) {
             const auto i = it.next();
             inputs.append({i.captured(1) + u':', i.captured(2)});
@@ -495,7 +495,7 @@ void TestEngineering::readme_examples_are_what_the_pages_show_data()
 void TestEngineering::readme_examples_are_what_the_pages_show()
 {
     QFETCH(QString, page);
-    QFETCH(Inputs, inputs);
+    QFETCH(Typed, inputs);
     QFETCH(QString, expected);
     const QString result = shown(page, inputs);
     QVERIFY2(result.split(u'\n').contains(expected), qPrintable(result));
@@ -507,64 +507,64 @@ void TestEngineering::readme_examples_are_what_the_pages_show()
 void TestEngineering::remarks_under_the_result_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<Typed>("inputs");
     QTest::addColumn<QString>("remark"); // part of the line, ordinary spaces
-    QTest::addColumn<Inputs>("near");
+    QTest::addColumn<Typed>("near");
     QTest::addColumn<bool>("near_hidden"); // false: the line shows other remarks
     const QString diameters = u"Calcul de Diamètres"_s;
     QTest::newRow("next nominal diameter")
-        << diameters << Inputs{} << u"Remarque : diamètre nominal suivant, DN 300 : 0.105 m³/s, 1.48 m/s à pleine section"_s
-        << Inputs{{u"Méthode:"_s, u"Colebrook"_s}} << true;
+        << diameters << Typed{} << u"Remarque : diamètre nominal suivant, DN 300 : 0.105 m³/s, 1.48 m/s à pleine section"_s
+        << Typed{{u"Méthode:"_s, u"Colebrook"_s}} << true;
     QTest::newRow("IT 77's least combined sewer")
-        << diameters << Inputs{{u"Débit (L/s):"_s, u"100"_s}}
+        << diameters << Typed{{u"Débit (L/s):"_s, u"100"_s}}
         << u" ; en dessous du diamètre minimal de l'IT 77 en réseau unitaire, 300 mm"_s
-        << Inputs{{u"Débit (L/s):"_s, u"110"_s}} << false;
+        << Typed{{u"Débit (L/s):"_s, u"110"_s}} << false;
     QTest::newRow("laminar flow")
-        << u"Pertes de Charge"_s << Inputs{{u"Débit (L/s):"_s, u"0.1"_s}}
-        << u"Remarque : écoulement laminaire (Re < 2000)"_s << Inputs{{u"Débit (L/s):"_s, u"50"_s}} << true;
+        << u"Pertes de Charge"_s << Typed{{u"Débit (L/s):"_s, u"0.1"_s}}
+        << u"Remarque : écoulement laminaire (Re < 2000)"_s << Typed{{u"Débit (L/s):"_s, u"50"_s}} << true;
     QTest::newRow("no self-cleansing")
-        << u"Analyse de Vitesses"_s << Inputs{{u"Pente (m/m):"_s, u"0.003"_s}}
-        << u"Remarque : vitesse inférieure à 0.70 m/s"_s << Inputs{{u"Pente (m/m):"_s, u"0.005"_s}} << true;
+        << u"Analyse de Vitesses"_s << Typed{{u"Pente (m/m):"_s, u"0.003"_s}}
+        << u"Remarque : vitesse inférieure à 0.70 m/s"_s << Typed{{u"Pente (m/m):"_s, u"0.005"_s}} << true;
     QTest::newRow("erosion")
-        << u"Analyse de Vitesses"_s << Inputs{{u"Pente (m/m):"_s, u"0.15"_s}}
-        << u"Remarque : vitesse supérieure à 4 m/s"_s << Inputs{{u"Pente (m/m):"_s, u"0.12"_s}} << true;
+        << u"Analyse de Vitesses"_s << Typed{{u"Pente (m/m):"_s, u"0.15"_s}}
+        << u"Remarque : vitesse supérieure à 4 m/s"_s << Typed{{u"Pente (m/m):"_s, u"0.12"_s}} << true;
     QTest::newRow("Talbot-type coefficients")
-        << u"Intensité de Pluie"_s << Inputs{{u"Méthode:"_s, u"Méthode Rationnelle"_s}}
-        << u"Remarque : coefficients fixes"_s << Inputs{{u"Méthode:"_s, u"Montana"_s}} << true;
+        << u"Intensité de Pluie"_s << Typed{{u"Méthode:"_s, u"Méthode Rationnelle"_s}}
+        << u"Remarque : coefficients fixes"_s << Typed{{u"Méthode:"_s, u"Montana"_s}} << true;
     QTest::newRow("Montana under 6 min")
-        << u"Intensité de Pluie"_s << Inputs{{u"Durée (min):"_s, u"5"_s}, {u"Méthode:"_s, u"Montana"_s}}
+        << u"Intensité de Pluie"_s << Typed{{u"Durée (min):"_s, u"5"_s}, {u"Méthode:"_s, u"Montana"_s}}
         << u"Remarque : durée inférieure à 6 min"_s
-        << Inputs{{u"Durée (min):"_s, u"6"_s}, {u"Méthode:"_s, u"Montana"_s}} << true;
+        << Typed{{u"Durée (min):"_s, u"6"_s}, {u"Méthode:"_s, u"Montana"_s}} << true;
     QTest::newRow("runoff coefficient above 1")
-        << u"Bassins de Rétention"_s << Inputs{{u"Coefficient de ruissellement:"_s, u"1.2"_s}}
+        << u"Bassins de Rétention"_s << Typed{{u"Coefficient de ruissellement:"_s, u"1.2"_s}}
         << u"Remarque : coefficient de ruissellement hors de 0 à 1"_s
-        << Inputs{{u"Coefficient de ruissellement:"_s, u"1"_s}} << true;
+        << Typed{{u"Coefficient de ruissellement:"_s, u"1"_s}} << true;
     QTest::newRow("catchment beyond 200 ha")
-        << u"Débits de Pointe"_s << Inputs{{u"Surface imperméable (m²):"_s, u"2000001"_s}}
+        << u"Débits de Pointe"_s << Typed{{u"Surface imperméable (m²):"_s, u"2000001"_s}}
         << u"Remarque : bassin versant de plus de 200 ha"_s
-        << Inputs{{u"Surface imperméable (m²):"_s, u"2000000"_s}} << true;
+        << Typed{{u"Surface imperméable (m²):"_s, u"2000000"_s}} << true;
     QTest::newRow("peak factor below 1")
-        << u"Dimensionnement Réservoirs"_s << Inputs{{u"Facteur de pointe:"_s, u"0.9"_s}}
-        << u"Remarque : facteur de pointe inférieur à 1"_s << Inputs{{u"Facteur de pointe:"_s, u"1"_s}} << true;
+        << u"Dimensionnement Réservoirs"_s << Typed{{u"Facteur de pointe:"_s, u"0.9"_s}}
+        << u"Remarque : facteur de pointe inférieur à 1"_s << Typed{{u"Facteur de pointe:"_s, u"1"_s}} << true;
     QTest::newRow("efficiency as a percentage")
-        << u"Calcul de Puissance"_s << Inputs{{u"Rendement:"_s, u"75"_s}}
+        << u"Calcul de Puissance"_s << Typed{{u"Rendement:"_s, u"75"_s}}
         << u"Remarque : rendement supérieur à 1 ; saisir une fraction : 0.75 pour 75 %"_s
-        << Inputs{{u"Rendement:"_s, u"0.75"_s}} << true;
+        << Typed{{u"Rendement:"_s, u"0.75"_s}} << true;
     QTest::newRow("lagoons for 10,000 PE")
-        << u"Stations d'Épuration"_s << Inputs{{u"Type de traitement:"_s, u"Lagoons"_s}}
+        << u"Stations d'Épuration"_s << Typed{{u"Type de traitement:"_s, u"Lagoons"_s}}
         << u"Remarque : lagunage naturel hors de son domaine usuel, de 300 à 2000 EH environ"_s
-        << Inputs{{u"Équivalents-habitants:"_s, u"2000"_s}, {u"Type de traitement:"_s, u"Lagoons"_s}} << true;
+        << Typed{{u"Équivalents-habitants:"_s, u"2000"_s}, {u"Type de traitement:"_s, u"Lagoons"_s}} << true;
     QTest::newRow("outflows above inflow")
-        << u"Bilan Hydrique"_s << Inputs{{u"Apports (m³/jour):"_s, u"860"_s}}
-        << u"Remarque : les sorties dépassent les apports"_s << Inputs{{u"Apports (m³/jour):"_s, u"870"_s}} << true;
+        << u"Bilan Hydrique"_s << Typed{{u"Apports (m³/jour):"_s, u"860"_s}}
+        << u"Remarque : les sorties dépassent les apports"_s << Typed{{u"Apports (m³/jour):"_s, u"870"_s}} << true;
 }
 
 void TestEngineering::remarks_under_the_result()
 {
     QFETCH(QString, page);
-    QFETCH(Inputs, inputs);
+    QFETCH(Typed, inputs);
     QFETCH(QString, remark);
-    QFETCH(Inputs, near);
+    QFETCH(Typed, near);
     QFETCH(bool, near_hidden);
     const Shown with = computed(page, inputs);
     QVERIFY2(with.remark.contains(remark), qPrintable(with.result + u" / "_s + with.remark));

@@ -19,12 +19,9 @@
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_panel.h"
-#include "gui/help/environmental_tools_help.h"
+#include "gui/frame/page_state.h"
 #include "gui/help/explanation.h"
 #include "gui/help/help_window.h"
-#include "gui/help/network_sizing_help.h"
-#include "gui/help/pumping_stations_help.h"
-#include "gui/help/stormwater_management_help.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -67,23 +64,12 @@ const QStringList kExpectedUnits = {
     u"%"_s, u"kg"_s, u"m"_s, u"g"_s, u"h"_s, u"L"_s, u"ha"_s, u"bar"_s, u"EH"_s,
 };
 
-// The page's own help, as its tab builds it.
-const QMap<QString, std::function<velmora::gui::Explanation()>> kHelpOf = {
-    {u"Calcul de Diamètres"_s, velmora::gui::diameter_help},
-    {u"Pertes de Charge"_s, velmora::gui::head_loss_help},
-    {u"Analyse de Vitesses"_s, velmora::gui::velocity_help},
-    {u"Intensité de Pluie"_s, velmora::gui::rainfall_help},
-    {u"Bassins de Rétention"_s, velmora::gui::retention_help},
-    {u"Débits de Pointe"_s, velmora::gui::peak_flow_help},
-    {u"Courbes IDF"_s, velmora::gui::idf_help},
-    {u"Calcul HMT"_s, velmora::gui::hmt_help},
-    {u"Sélection de Pompes"_s, velmora::gui::pump_selection_help},
-    {u"Dimensionnement Réservoirs"_s, velmora::gui::reservoir_help},
-    {u"Calcul de Puissance"_s, velmora::gui::power_help},
-    {u"Charge Polluante"_s, velmora::gui::pollutant_help},
-    {u"Stations d'Épuration"_s, velmora::gui::treatment_help},
-    {u"Bilan Hydrique"_s, velmora::gui::balance_help},
-};
+// The page's own help, as its definition gives it.
+velmora::gui::Explanation explanation_parts_of(QWidget* page)
+{
+    const velmora::gui::PageState* state = velmora::gui::PageState::of(page);
+    return state ? state->explanation()->get() : velmora::gui::Explanation{};
+}
 
 // Every plain part of an explanation, as written.
 QStringList parts_of(const velmora::gui::Explanation& e)
@@ -531,8 +517,8 @@ void TestExplanations::every_unit_follows_a_number()
 {
     QCOMPARE(velmora::gui::typeset_units(), kExpectedUnits);
     QStringList texts;
-    for (const auto& help : kHelpOf)
-        texts << parts_of(help());
+    for (const QString& title : velmora::test::page_titles(*window))
+        texts << parts_of(explanation_parts_of(page_titled(*window, title)));
     for (const QString& title : {u"Courbes IDF"_s, u"Sélection de Pompes"_s, u"Bilan Hydrique"_s}) {
         QWidget* page = page_titled(*window, title);
         QVERIFY2(page && velmora::test::press(page), qPrintable(title));
@@ -644,8 +630,8 @@ void TestExplanations::exponents_are_superscripts()
 {
     QFETCH(QString, title);
     QWidget* page = page_titled(*window, title);
-    QVERIFY2(page && kHelpOf.contains(title), qPrintable(title));
-    const velmora::gui::Explanation help = kHelpOf.value(title)();
+    QVERIFY2(page, qPrintable(title));
+    const velmora::gui::Explanation help = explanation_parts_of(page);
     QStringList what_is_this = parts_of(help);
     what_is_this.removeFirst(); // the tooltip is plain text
     qsizetype carets = 0;
@@ -690,16 +676,20 @@ void TestExplanations::idf_help_states_the_drawn_series()
             values << it.next().captured().toDouble();
         return values;
     };
-    const velmora::gui::Explanation help = velmora::gui::idf_help();
-    QCOMPARE(help.constants.size(), 1);
-    const QList<double> stated_durations = numbers_after_colon(help.constants.at(0));
+    const velmora::gui::Explanation help = explanation_parts_of(page);
+    QList<double> stated_durations;
+    for (const QString& line : help.formula) {
+        if (line.startsWith(u"durée :"_s))
+            stated_durations = numbers_after_colon(line);
+    }
+    QVERIFY(!stated_durations.isEmpty());
     QStringList series_stated;
     for (const QString& line : help.formula) {
-        static const QRegularExpression series(uR"(^T = (\d+) ans :)"_s);
+        static const QRegularExpression series(uR"(^(T=\d+ ans) :)"_s);
         const auto match = series.match(line);
         if (!match.hasMatch())
             continue;
-        const QString name = u"T="_s + match.captured(1) + u" ans"_s;
+        const QString name = match.captured(1);
         series_stated << name;
         QVERIFY2(intensities.contains(name), qPrintable(name));
         QCOMPARE(intensities.value(name), numbers_after_colon(line));

@@ -6,6 +6,8 @@
 #include "gui/charts/chart_panel.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/frame/page_builder.h"
+#include "fixture_pages.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -16,6 +18,7 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <utility>
@@ -43,13 +46,12 @@ public:
 
     CountingPage()
     {
-        velmora::gui::PageBuilder builder(u"Groupe"_s);
-        field = builder.add_field(u"Valeur:"_s, "value_input", u"1"_s);
-        choice = builder.add_choice(u"Méthode:"_s, "method_combo", {u"Une"_s, u"Deux"_s});
-        builder.add_button(u"Calculer"_s, this, &CountingPage::handle);
-        builder.add_result_label("some_result", u"Résultat: -"_s);
-        window.setCentralWidget(builder.page());
-        button = builder.page()->findChild<QPushButton*>();
+        const velmora::gui::BuiltPage page =
+            velmora::gui::build_page(velmora::test::field_and_list_page(), this, &CountingPage::handle);
+        field = page.field("value_input");
+        choice = page.choice("method_combo");
+        window.setCentralWidget(page.widget);
+        button = page.widget->findChild<QPushButton*>();
     }
 
     void handle() { ++runs; }
@@ -292,7 +294,7 @@ void TestKeyboard::focused_chart_shows_a_frame()
     auto* other = new QLineEdit;
     layout->addWidget(chart);
     layout->addWidget(other);
-    chart->draw_bars({.title = u"Bilan"_s, .y_title = u"Volume (m³/jour)"_s},
+    chart->draw_bars({.title = u"Bilan"_s, .y_title = u"Volume (m³/jour)"_s, .y_unit = u"m³/jour"_s},
                      {{.category = u"A"_s, .value = 3, .color = Qt::blue}});
     QVERIFY(focus_in_active_window(holder, other));
     const QImage without = chart->grab().toImage();

@@ -3,6 +3,8 @@
 // copied, Tab leaves the text areas, charts and fields have accessible names.
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/page_builder.h"
+#include "fixture_pages.h"
+#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -54,9 +56,8 @@ public:
     }
 };
 
-// A page whose rows come before and after its button: builders declare the
-// button where its reading order puts it, and Return must not care.
-class RowsAroundButton : public QObject {
+// A page whose handler counts its runs.
+class CountingHandler : public QObject {
 public:
     int computed = 0;
     void handle() { ++computed; }
@@ -72,7 +73,7 @@ private slots:
 
     void return_computes_data();
     void return_computes();
-    void return_computes_for_rows_after_the_button();
+    void return_computes_in_every_row();
     void result_label_copies_data();
     void result_label_copies();
     void tab_leaves_text_area_data();
@@ -94,23 +95,24 @@ void TestPageBuilder::initTestCase()
     window = std::make_unique<Velmora>();
 }
 
-void TestPageBuilder::return_computes_for_rows_after_the_button()
+// Return in each row of a page, a field or a list, and keypad Enter, press
+// its button once: the handler runs once a key.
+void TestPageBuilder::return_computes_in_every_row()
 {
-    RowsAroundButton receiver;
-    velmora::gui::PageBuilder builder(u"Essai"_s);
-    QLineEdit* before = builder.add_field(u"Avant:"_s, "before_input", u"1"_s);
-    builder.add_button(u"Calculer"_s, &receiver, &RowsAroundButton::handle);
-    QLineEdit* after = builder.add_field(u"Après:"_s, "after_input", u"2"_s);
-    QComboBox* choice = builder.add_choice(u"Choix:"_s, "choice_combo", {u"a"_s, u"b"_s});
-    builder.add_result_label("x_result", u"x: -"_s);
-    std::unique_ptr<QWidget> page(builder.page());
-    QTest::keyClick(before, Qt::Key_Return);
+    CountingHandler receiver;
+    const velmora::gui::BuiltPage built =
+        velmora::gui::build_page(field_and_list_page(), &receiver, &CountingHandler::handle);
+    std::unique_ptr<QWidget> page(built.widget);
+    QLineEdit* value = built.field("value_input");
+    QComboBox* choice = built.choice("method_combo");
+    QVERIFY(value && choice);
+    QTest::keyClick(value, Qt::Key_Return);
     QCOMPARE(receiver.computed, 1);
-    QTest::keyClick(after, Qt::Key_Return);
+    QTest::keyClick(value, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(receiver.computed, 2);
-    QTest::keyClick(after, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(receiver.computed, 3);
     QTest::keyClick(choice, Qt::Key_Return);
+    QCOMPARE(receiver.computed, 3);
+    QTest::keyClick(choice, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(receiver.computed, 4);
 }
 
@@ -341,14 +343,11 @@ void TestPageBuilder::unexpected_exception_stays_in_the_page()
             throw std::logic_error("unforeseen");
         throw 42;
     };
-    velmora::gui::PageBuilder builder(QStringLiteral("Groupe"));
-    builder.add_field(QStringLiteral("Valeur:"), "value_input", QStringLiteral("1"));
-    builder.add_button(QStringLiteral("Calculer"), &handler, &FailingPage::handle);
-    if (text_area)
-        handler.text = builder.add_result_text("some_result");
-    else
-        handler.label = builder.add_result_label("some_result", QStringLiteral("Résultat: -"));
-    std::unique_ptr<QWidget> page(builder.page());
+    const velmora::gui::BuiltPage built = velmora::gui::build_page(
+        text_area ? text_area_page() : field_and_list_page(), &handler, &FailingPage::handle);
+    handler.text = built.text_area();
+    handler.label = built.label();
+    std::unique_ptr<QWidget> page(built.widget);
     QVERIFY(show_exposed(*page));
     QVERIFY(press(page.get(), QStringLiteral("Calculer")));
     QCOMPARE(result_text(page.get(), QStringLiteral("some_result")), kError);

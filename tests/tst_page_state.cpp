@@ -54,7 +54,7 @@ ResultLook look_of(QWidget* result)
 // A different value for the page's first row: another text, or another choice.
 bool change_first_row(PageState& state)
 {
-    QWidget* row = state.rows().first().first;
+    QWidget* row = state.rows().first();
     if (auto* field = qobject_cast<QLineEdit*>(row))
         return type_into(state.page(), field->objectName(), field->text() + u"1"_s);
     auto* list = qobject_cast<QComboBox*>(row);

@@ -8,15 +8,23 @@
 
 // Environmental tools: daily pollutant loads, a first treatment-plant sizing and
 // a water balance. Flows in m³/day, concentrations in mg/L, loads in kg/day.
-// Each function can write its steps into a worksheet (worksheet.h).
+// Each formula is written once, on terms of a worksheet (worksheet.h); the
+// functions on plain numbers compute the same bits.
 namespace velmora::calc {
 
 using NamedValues = std::vector<std::pair<std::string, double>>;
+using NamedTerms = std::vector<std::pair<std::string, Term>>;
 
 struct TreatmentSizing {
     double capacity;       // m³/day
     double reactor_volume; // m³
     double filter_area;    // m²
+};
+
+struct TreatmentTerms {
+    Term capacity;
+    Term reactor_volume;
+    Term filter_area;
 };
 
 // The fixed ratios of the first sizing, by process.
@@ -38,16 +46,25 @@ struct WaterBalance {
     double net_balance;
 };
 
-// (name, load in kg/day) for each (name, concentration in mg/L), in order.
-NamedValues pollutant_load(double flow_rate, const NamedValues& concentrations,
-                           Worksheet* sheet = nullptr);
+struct WaterBalanceTerms {
+    Term inflow;
+    Term outflows;
+    Term net_balance;
+};
+
+// (name, load in kg/day) for each (name, concentration in mg/L), in order:
+// each load a step named for its pollutant, Q·c / 1000.
+NamedTerms pollutant_load(const Term& flow_rate, const NamedTerms& concentrations);
+NamedValues pollutant_load(double flow_rate, const NamedValues& concentrations);
 
 // "Boues activées", "Filtres biologiques", or any other text for lagoons.
-TreatmentSizing treatment_plant_sizing(double pop_equiv, double bod_load,
-                                       const std::string& treatment_type,
-                                       Worksheet* sheet = nullptr);
+TreatmentTerms treatment_plant_sizing(const Term& pop_equiv, const Term& bod_load,
+                                      const std::string& treatment_type);
+TreatmentSizing treatment_plant_sizing(double pop_equiv, double bod_load, const std::string& treatment_type);
 
-WaterBalance water_balance(double inflow, double consumption, double evaporation,
-                           double leakage, Worksheet* sheet = nullptr);
+// sorties = consumption + evaporation + leakage; bilan = inflow − sorties.
+WaterBalanceTerms water_balance(const Term& inflow, const Term& consumption, const Term& evaporation,
+                                const Term& leakage);
+WaterBalance water_balance(double inflow, double consumption, double evaporation, double leakage);
 
 } // namespace velmora::calc

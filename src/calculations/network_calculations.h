@@ -3,12 +3,14 @@
 #include "worksheet.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 
 // Circular pipes flowing full: Manning velocity, Swamee–Jain friction factor,
 // design diameter and Darcy–Weisbach head loss. SI units throughout.
 // Faults of the arithmetic are raised as ArithmeticFault (checked_math.h).
-// Each function can write its steps into a worksheet (worksheet.h).
+// Each formula is written once, on terms of a worksheet (worksheet.h), whose
+// steps it records; the functions on plain numbers compute the same bits.
 namespace velmora::calc {
 
 // The network pages keep the engineers' customary 3.14159 for π.
@@ -36,30 +38,41 @@ inline constexpr SwameeJain kSwameeJain{.numerator = 0.25,
                                         .reynolds_factor = 5.74,
                                         .reynolds_exponent = 0.9};
 
-// Mean velocity (m/s) by Manning for a full circular pipe.
-double manning_velocity(double diameter, double slope, double roughness,
-                        Worksheet* sheet = nullptr);
+// Mean velocity V (m/s) by Manning for a full circular pipe: R = D/4, then V.
+Term manning_velocity(const Term& diameter, const Term& slope, const Term& roughness);
+double manning_velocity(double diameter, double slope, double roughness);
 
-// Darcy friction factor by the explicit Swamee–Jain approximation of Colebrook.
-double colebrook_friction_factor(double reynolds, double roughness_ratio,
-                                 Worksheet* sheet = nullptr);
+// Darcy friction factor f by the explicit Swamee–Jain approximation of the
+// Colebrook equation: x, then f.
+Term swamee_jain_friction_factor(const Term& reynolds, const Term& roughness_ratio);
+// The same on plain numbers, under the name the library has always given it.
+double colebrook_friction_factor(double reynolds, double roughness_ratio);
+
+// The Manning diameter D (m) of a full pipe carrying `flow_rate`, with the
+// given value of π (the pages use kPagePi).
+Term manning_pipe_diameter(const Term& flow_rate, const Term& slope, const Term& roughness,
+                           const Term& pi);
+double manning_pipe_diameter(double flow_rate, double slope, double roughness,
+                             double pi = std::numbers::pi);
 
 // Design diameter (m). "Manning" uses the Manning formula; any other method gives
 // the diameter at which the mean velocity is 1 m/s.
 double calculate_pipe_diameter(double flow_rate, double slope, double roughness,
                                const std::string& method = "Manning");
 
-// The Manning diameter with a chosen value of π (the pages use kPagePi).
-double manning_pipe_diameter(double flow_rate, double slope, double roughness,
-                             double pi = std::numbers::pi, Worksheet* sheet = nullptr);
-
-// Friction head loss (m) by Darcy–Weisbach; roughness is the absolute roughness (m).
-// No flow, no loss: a zero flow through an open pipe gives 0 m.
+// Friction head loss h (m) by Darcy–Weisbach, with the given value of π:
+// A, V, Re, ε/D, then Swamee–Jain's f and h. `roughness` is the absolute
+// roughness (m). No flow, no loss: a zero flow through an open pipe gives 0 m,
+// with no regime and no friction factor.
+struct FrictionLoss {
+    Term head_loss;
+    std::optional<Term> reynolds{};
+    std::optional<Term> roughness_ratio{};
+    std::optional<Term> friction_factor{};
+};
+FrictionLoss darcy_weisbach_head_loss(const Term& diameter, const Term& length, const Term& flow_rate,
+                                      const Term& roughness, const Term& pi);
 double darcy_weisbach_head_loss(double diameter, double length, double flow_rate,
-                                double roughness);
-
-// The same with a chosen value of π (the pages use kPagePi).
-double darcy_weisbach_head_loss(double diameter, double length, double flow_rate,
-                                double roughness, double pi, Worksheet* sheet = nullptr);
+                                double roughness, double pi = std::numbers::pi);
 
 } // namespace velmora::calc

@@ -2,28 +2,32 @@
 
 namespace velmora::calc {
 
-double rainfall_intensity(double duration, double return_period, const std::string& method,
-                          Worksheet* sheet)
+Term rainfall_intensity(const Term& duration, const Term& return_period, const std::string& method)
 {
-    const SheetOf w(sheet);
-    const Term t = w->input("t", duration);
-    const Term T = w->input("T", return_period);
+    Worksheet& w = *duration.sheet;
     if (method == "rational")
-        return w->let("i", w->constant(kRationalNumerator) / (t + w->constant(kRationalOffset)), "mm/h")
-            .value();
+        return w.let("i", w.constant(kRationalNumerator) / (duration + w.constant(kRationalOffset)), "mm/h");
     if (method == "montana")
-        return w->let("i", kMontanaFactor * pow(T, kOneHalf) / pow(t, kOneHalf), "mm/h").value();
-    return 0.0;
+        return w.let("i", kMontanaFactor * pow(return_period, kOneHalf) / pow(duration, kOneHalf), "mm/h");
+    return w.number(0.0);
 }
 
-double peak_flow_rational(double area, double runoff_coeff, double rainfall_intensity,
-                          Worksheet* sheet)
+double rainfall_intensity(double duration, double return_period, const std::string& method)
 {
-    const SheetOf w(sheet);
-    const Term A = w->input("A", area);
-    const Term C = w->input("C", runoff_coeff);
-    const Term i = w->input("i", rainfall_intensity);
-    return w->let("Q", C * i * A, "m³/s").value();
+    Worksheet w;
+    return rainfall_intensity(w.input("t", duration), w.input("T", return_period), method).value();
+}
+
+Term peak_flow_rational(const Term& area, const Term& runoff_coeff, const Term& rainfall_intensity)
+{
+    return area.sheet->let("Q", runoff_coeff * rainfall_intensity * area, "m³/s");
+}
+
+double peak_flow_rational(double area, double runoff_coeff, double rainfall_intensity)
+{
+    Worksheet w;
+    return peak_flow_rational(w.input("A", area), w.input("C", runoff_coeff), w.input("i", rainfall_intensity))
+        .value();
 }
 
 double retention_basin_volume(double basin_area, double runoff_coeff, double rainfall_depth,
@@ -32,14 +36,16 @@ double retention_basin_volume(double basin_area, double runoff_coeff, double rai
     return basin_area * runoff_coeff * (rainfall_depth / 1000.0) * retention_efficiency;
 }
 
-double runoff_volume(double basin_area, double runoff_coeff, double rainfall_depth_m,
-                     Worksheet* sheet)
+Term runoff_volume(const Term& basin_area, const Term& runoff_coeff, const Term& rainfall_depth_m)
 {
-    const SheetOf w(sheet);
-    const Term A = w->input("A", basin_area);
-    const Term C = w->input("C", runoff_coeff);
-    const Term h = w->input("h", rainfall_depth_m);
-    return w->let("V", A * C * h, "m³").value();
+    return basin_area.sheet->let("V", basin_area * runoff_coeff * rainfall_depth_m, "m³");
+}
+
+double runoff_volume(double basin_area, double runoff_coeff, double rainfall_depth_m)
+{
+    Worksheet w;
+    return runoff_volume(w.input("A", basin_area), w.input("C", runoff_coeff), w.input("h", rainfall_depth_m))
+        .value();
 }
 
 std::vector<double> idf_curve_data(const std::vector<double>& durations, double return_period)

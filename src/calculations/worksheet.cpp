@@ -110,8 +110,8 @@ Term Worksheet::binary(Kind kind, const Term& left, const Term& right)
     Node node{.kind = kind, .left = left.node, .right = right.node};
     const Node& a = nodes_[std::size_t(left.node)];
     const Node& b = nodes_[std::size_t(right.node)];
-    if (!a.fault.empty() || !b.fault.empty()) {
-        node.fault = a.fault.empty() ? b.fault : a.fault;
+    if (a.fault || b.fault) {
+        node.fault = a.fault ? a.fault : b.fault;
         node.value = std::nan("");
     } else {
         try {
@@ -135,7 +135,7 @@ Term Worksheet::binary(Kind kind, const Term& left, const Term& right)
                 assert(false);
             }
         } catch (const ArithmeticFault& fault) {
-            node.fault = fault.what();
+            node.fault = fault.fault();
             node.value = std::nan("");
         }
     }
@@ -148,14 +148,14 @@ Term Worksheet::unary(Kind kind, const Term& operand)
     assert(operand.sheet == this);
     Node node{.kind = kind, .left = operand.node};
     const Node& a = nodes_[std::size_t(operand.node)];
-    if (!a.fault.empty()) {
+    if (a.fault) {
         node.fault = a.fault;
         node.value = std::nan("");
     } else {
         try {
             node.value = kind == Kind::Square ? checked_square(a.value) : checked_log10(a.value);
         } catch (const ArithmeticFault& fault) {
-            node.fault = fault.what();
+            node.fault = fault.fault();
             node.value = std::nan("");
         }
     }
@@ -166,17 +166,17 @@ Term Worksheet::unary(Kind kind, const Term& operand)
 double Worksheet::value(int node) const
 {
     const Node& n = nodes_[std::size_t(node)];
-    if (!n.fault.empty())
-        throw ArithmeticFault(n.fault.c_str());
+    if (n.fault)
+        throw ArithmeticFault(*n.fault);
     return n.value;
 }
 
 Term Worksheet::let(std::string symbol, const Term& expression, std::string unit)
 {
     const Node& node = nodes_[std::size_t(expression.node)];
-    if (!node.fault.empty()) {
-        failure_ = Failure{.symbol = std::move(symbol), .node = expression.node, .what = node.fault};
-        throw ArithmeticFault(failure_->what.c_str());
+    if (node.fault) {
+        failure_ = Failure{.symbol = std::move(symbol), .node = expression.node, .fault = *node.fault};
+        throw ArithmeticFault(failure_->fault);
     }
     const double value = node.value;
     steps_.push_back({.symbol = symbol, .unit = std::move(unit), .node = expression.node, .value = value});
@@ -195,9 +195,9 @@ Term Worksheet::convert(const Term& quantity, const Term& converted, std::string
         }
     }
     const Node& node = nodes_[std::size_t(converted.node)];
-    if (!node.fault.empty()) {
-        failure_ = Failure{.symbol = symbol, .node = converted.node, .what = node.fault};
-        throw ArithmeticFault(failure_->what.c_str());
+    if (node.fault) {
+        failure_ = Failure{.symbol = symbol, .node = converted.node, .fault = *node.fault};
+        throw ArithmeticFault(failure_->fault);
     }
     const double value = node.value;
     steps_.push_back({.symbol = symbol,

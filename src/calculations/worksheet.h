@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checked_math.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +82,7 @@ struct Step {
 struct Failure {
     std::string symbol;
     int node;
-    std::string what;
+    Fault fault;
 };
 
 class Worksheet {
@@ -145,7 +147,7 @@ private:
         int left = -1;
         int right = -1;
         double value = 0;
-        std::string fault{};         // the first fault met, if any
+        std::optional<Fault> fault{}; // the first fault met, if any
         std::string text{};          // symbol or fixed text
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/frame/page_builder.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -11,6 +13,7 @@ class QTextEdit;
 namespace velmora::gui {
 
 class ChartPanel;
+class PageState;
 
 // Environmental tools: daily pollutant loads, a first treatment-plant sizing and
 // the water balance of a system with its bar chart.
@@ -50,9 +53,14 @@ public:
 
 private:
     void init_ui();
-    QWidget* create_pollutant_tab();
-    QWidget* create_treatment_tab();
-    QWidget* create_balance_tab();
+    BuiltPage create_pollutant_tab();
+    BuiltPage create_treatment_tab();
+    BuiltPage create_balance_tab();
+
+    // Each page's record, which its handler computes.
+    PageState* pollutant_page_ = nullptr;
+    PageState* treatment_page_ = nullptr;
+    PageState* balance_page_ = nullptr;
 };
 
 } // namespace velmora::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/frame/page_builder.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -8,6 +10,8 @@ class QLineEdit;
 class QTabWidget;
 
 namespace velmora::gui {
+
+class PageState;
 
 // Pipe network sizing: design diameter, friction head loss and full-pipe velocity.
 class NetworkSizingTab : public QWidget {
@@ -40,9 +44,14 @@ public:
 
 private:
     void init_ui();
-    QWidget* create_diameter_tab();
-    QWidget* create_head_loss_tab();
-    QWidget* create_velocity_tab();
+    BuiltPage create_diameter_tab();
+    BuiltPage create_head_loss_tab();
+    BuiltPage create_velocity_tab();
+
+    // Each page's record, which its handler computes.
+    PageState* diameter_page_ = nullptr;
+    PageState* head_loss_page_ = nullptr;
+    PageState* velocity_page_ = nullptr;
 };
 
 } // namespace velmora::gui

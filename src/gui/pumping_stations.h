@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/frame/page_builder.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -10,6 +12,7 @@ class QTabWidget;
 namespace velmora::gui {
 
 class ChartPanel;
+class PageState;
 
 // Pumping stations: total manometric head, pump recommendation with its
 // characteristic curve, storage reservoir volume and pump power.
@@ -50,10 +53,16 @@ public:
 
 private:
     void init_ui();
-    QWidget* create_hmt_tab();
-    QWidget* create_pump_selection_tab();
-    QWidget* create_reservoir_tab();
-    QWidget* create_power_tab();
+    BuiltPage create_hmt_tab();
+    BuiltPage create_pump_selection_tab();
+    BuiltPage create_reservoir_tab();
+    BuiltPage create_power_tab();
+
+    // Each page's record, which its handler computes.
+    PageState* hmt_page_ = nullptr;
+    PageState* pump_page_ = nullptr;
+    PageState* reservoir_page_ = nullptr;
+    PageState* power_page_ = nullptr;
 };
 
 } // namespace velmora::gui

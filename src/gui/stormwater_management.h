@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/frame/page_builder.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -10,6 +12,7 @@ class QTabWidget;
 namespace velmora::gui {
 
 class ChartPanel;
+class PageState;
 
 // Urban stormwater: rainfall intensity, retention volume, rational peak flow and
 // the reference intensity-duration-frequency curves.
@@ -44,10 +47,16 @@ public:
 
 private:
     void init_ui();
-    QWidget* create_rainfall_tab();
-    QWidget* create_retention_tab();
-    QWidget* create_peak_flow_tab();
-    QWidget* create_idf_tab();
+    BuiltPage create_rainfall_tab();
+    BuiltPage create_retention_tab();
+    BuiltPage create_peak_flow_tab();
+    BuiltPage create_idf_tab();
+
+    // Each page's record, which its handler computes.
+    PageState* rainfall_page_ = nullptr;
+    PageState* retention_page_ = nullptr;
+    PageState* peak_flow_page_ = nullptr;
+    PageState* idf_page_ = nullptr;
 };
 
 } // namespace velmora::gui

@@ -1,7 +1,6 @@
 #include "gui/charts/chart_data.h"
 
 #include "gui/help/explanation.h"
-#include "gui/frame/label_text.h"
 #include "numbers/number_format.h"
 #include "gui/note/office_html.h"
 
@@ -61,8 +60,8 @@ std::vector<LineSpec> drawable_lines(const std::vector<LineSpec>& lines)
 
 ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lines)
 {
-    const QString x_unit = unit_of_label(labels.x_title);
-    const QString y_unit = unit_of_label(labels.y_title);
+    const QString& x_unit = labels.x_unit;
+    const QString& y_unit = labels.y_unit;
     ChartText text{
         .description = labels.title + u'.',
         .table = u"Série\t"_s + labels.x_title + u'\t' + labels.y_title + u'\n',
@@ -89,7 +88,7 @@ ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lin
 
 ChartText chart_text(const ChartLabels& labels, const std::vector<BarSpec>& bars)
 {
-    const QString unit = unit_of_label(labels.y_title);
+    const QString& unit = labels.y_unit;
     ChartText text{
         .description = labels.title + u'.',
         .table = u"Catégorie\t"_s + labels.y_title + u'\n',

@@ -18,6 +18,8 @@ struct ChartLabels {
     QString title;
     QString x_title{};
     QString y_title{};
+    QString x_unit{}; // the units of the axes, said with each value
+    QString y_unit{};
     bool legend = false;
     bool grid = false;
 };

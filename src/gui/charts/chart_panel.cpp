@@ -1,5 +1,7 @@
 #include "gui/charts/chart_panel.h"
 
+#include "calculations/page_text.h"
+
 #include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_axes.h"
 #include "gui/frame/colours.h"
@@ -424,6 +426,41 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
         series->attachAxis(y_axis);
     }
     finish_figure(text);
+}
+
+void ChartPanel::draw(const calc::Chart& chart, const calc::Outcome& outcome)
+{
+    const auto text = [](std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); };
+    const auto colour = [](const calc::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    const ChartLabels labels{.title = text(chart.title),
+                             .x_title = QString::fromStdString(calc::x_title(chart)),
+                             .y_title = QString::fromStdString(calc::y_title(chart)),
+                             .x_unit = text(chart.x_unit.symbol),
+                             .y_unit = text(chart.y_unit.symbol),
+                             .legend = chart.legend,
+                             .grid = chart.grid};
+    if (chart.bars) {
+        std::vector<BarSpec> bars;
+        for (std::size_t i = 0; i < chart.series.size() && i < outcome.bars.size(); ++i)
+            bars.push_back({.category = text(chart.series[i].name),
+                            .value = outcome.bars[i],
+                            .color = colour(chart.series[i].colour)});
+        draw_bars(labels, bars);
+        return;
+    }
+    std::vector<LineSpec> lines;
+    for (std::size_t i = 0; i < chart.series.size() && i < outcome.lines.size(); ++i) {
+        const calc::SeriesLook& look = chart.series[i];
+        QList<QPointF> points;
+        for (const calc::Point& p : outcome.lines[i])
+            points.append({p.x, p.y});
+        lines.push_back({.name = text(look.name),
+                         .points = points,
+                         .color = colour(look.colour),
+                         .width = look.width,
+                         .marker_size = look.marker_size});
+    }
+    draw_lines(labels, lines);
 }
 
 void ChartPanel::draw_bars(const ChartLabels& labels, const std::vector<BarSpec>& bars)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculations/page_definition.h"
 #include "gui/charts/chart_data.h"
 
 #include <QChartView>
@@ -29,6 +30,9 @@ public:
 
     void draw_lines(const ChartLabels& labels, const std::vector<LineSpec>& lines);
     void draw_bars(const ChartLabels& labels, const std::vector<BarSpec>& bars);
+    // The figure a page's definition describes, with the points or bars its
+    // formula gave.
+    void draw(const calc::Chart& chart, const calc::Outcome& outcome);
 
     // The plotted values: a header row, then one row per point or bar.
     QString data_text() const { return drawn_.text.table; }

@@ -1,9 +1,14 @@
 #include "gui/frame/handler_frame.h"
 
+#include "calculations/page_text.h"
 #include "gui/accessibility/announcer.h"
-#include "numbers/number_parse.h"
+#include "gui/charts/chart_panel.h"
+#include "gui/frame/number_input.h"
 #include "gui/frame/page_state.h"
+#include "gui/help/explanation.h"
 #include "gui/help/spoken_text.h"
+#include "numbers/number_format.h"
+#include "numbers/number_parse.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,12 +46,10 @@ void show_error_text(PageState& page, const Computation* c)
     QStringList fields;
     if (c) {
         for (const FormEntry& entry : c->form) {
-            if (c->unreadable.contains(entry.name))
-                fields << quantity_of(entry.label) + u" ("_s + unit_of_label(entry.label) + u')';
+            if (c->unreadable.contains(entry.name) && entry.row)
+                fields << QString::fromStdString(calc::quantity_of(*entry.row));
         }
     }
-    for (QString& field : fields)
-        field.replace(u" ()"_s, QString());
     QString spoken = kErrorText;
     if (!fields.isEmpty())
         spoken += (fields.size() == 1 ? u" — champ illisible : "_s : u" — champs illisibles : "_s)
@@ -69,22 +72,34 @@ void record_failure(Computation& c)
     }
 }
 
-template <class Widget, class Setter>
-void show(Widget* result, const Compute& compute, Setter set)
+// Shows `text` in the page's result widget, its remarks on the remark line,
+// and tells a screen reader: the result does not have the focus, and without
+// the announcement nothing would be heard. The remarks come after it, in the
+// same breath.
+void show_text(PageState& page, Computation& c, const QString& text)
 {
-    PageState* page = PageState::of(result);
-    Computation* running = page ? page->current() : nullptr;
-    Computation scratch; // a result shown outside a page's computation keeps no record
-    Computation& c = running ? *running : scratch;
-    const QString text = compute(c);
     c.result = text;
-    (result->*set)(text);
+    QWidget* result = page.result();
+    if (auto* label = qobject_cast<QLabel*>(result))
+        label->setText(text);
+    else if (auto* area = qobject_cast<QTextEdit*>(result))
+        area->setPlainText(text);
+    if (!result)
+        return;
     result->setAccessibleDescription(result_description(result));
-    show_remarks(page, c.remarks);
-    // The result does not have the focus: without the announcement a screen
-    // reader would hear nothing. The remarks come after it, in the same breath.
+    show_remarks(&page, c.remarks);
     const QString remarks = remark_text(c.remarks);
     announce(result, remarks.isEmpty() ? text : text + u'\n' + remarks);
+}
+
+QString text_of(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString text_of(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -128,14 +143,52 @@ void run_handler(PageState& page, const std::function<void()>& handler)
     page.end();
 }
 
-void show_result(QLabel* result, const Compute& compute)
+void compute(PageState& page)
 {
-    show(result, compute, &QLabel::setText);
-}
-
-void show_result(QTextEdit* result, const Compute& compute)
-{
-    show(result, compute, &QTextEdit::setPlainText);
+    const auto body = [&page] {
+        Computation& c = *page.current();
+        const calc::PageDefinition& definition = page.definition();
+        // The form as begin() read it, once.
+        calc::Inputs inputs;
+        for (const FormEntry& entry : std::as_const(c.form)) {
+            if (entry.choice) {
+                inputs.choices.push_back(entry.text.toStdString());
+                continue;
+            }
+            const std::optional<double> value = parse_number(entry.text);
+            if (!value)
+                throw UnreadableField(entry.name);
+            inputs.fields.push_back(calc::enter(c.sheet, *entry.row, *value));
+        }
+        const calc::Outcome outcome = definition.formula ? definition.formula(c.sheet, inputs) : calc::Outcome{};
+        for (const std::string& remark : outcome.remarks)
+            c.remarks << text_of(remark);
+        if (page.result()) {
+            QString text;
+            for (const calc::TextPiece& piece : calc::result_pieces(definition, inputs, outcome)) {
+                if (piece.value < 0) {
+                    text += text_of(piece.text);
+                    continue;
+                }
+                const calc::Result& result = definition.results.at(std::size_t(piece.value));
+                const double value = outcome.values.at(std::size_t(piece.value));
+                text += format_fixed(value, result.decimals);
+                c.shown.append({.quantity = text_of(result.name),
+                                .value = value,
+                                .decimals = result.decimals,
+                                .unit = text_of(result.unit.symbol)});
+            }
+            show_text(page, c, text);
+        }
+        // After the result: a fault above leaves the chart as it was.
+        if (definition.chart && page.chart())
+            page.chart()->draw(*definition.chart, outcome);
+    };
+    // Within the frame its button runs it in, or in a frame of its own.
+    if (page.current())
+        body();
+    else
+        run_handler(page, body);
 }
 
 } // namespace velmora::gui

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QLabel;
-class QTextEdit;
 class QWidget;
 
 namespace velmora::gui {
@@ -23,14 +21,12 @@ class PageState;
 // is recorded (page_state.h) whatever its end.
 void run_handler(PageState& page, const std::function<void()>& handler);
 
-// Shows a new result: `compute` reads the page's fields in order into the
-// page's record and returns the result text, which replaces the widget's, with
-// the remarks the record holds on the page's remark line, and is told to a
-// screen reader. What `compute` throws goes on to run_handler, with the result
-// unchanged.
-using Compute = std::function<QString(Computation&)>;
-void show_result(QLabel* result, const Compute& compute);
-void show_result(QTextEdit* result, const Compute& compute);
+// The one handler of every page, as its definition describes it: each field
+// read in form order, its conversion right after it, then each list's choice;
+// the formula; the result's text with its remarks on the page's remark line,
+// told to a screen reader; then the chart. In the frame of the computation
+// running (the page's button runs its handler in one), or in one of its own.
+void compute(PageState& page);
 
 // A result's accessible description: a text area's text after its first
 // line, in spoken form (a screen reader arriving with Tab reads the caret's

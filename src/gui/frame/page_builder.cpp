@@ -1,17 +1,28 @@
 #include "gui/frame/page_builder.h"
 
+#include "calculations/page_text.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/field_focus.h"
 #include "gui/frame/handler_frame.h"
+#include "gui/help/explanation.h"
 #include "gui/help/help_window.h"
 #include "gui/frame/page_marks.h"
 #include "gui/frame/page_state.h"
 #include "gui/frame/result_menus.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -145,161 +156,220 @@ private:
 
 } // namespace
 
-PageBuilder::PageBuilder(const QString& group_title)
-    : page_(new QWidget), state_(new PageState(page_)), layout_(new QVBoxLayout(page_))
+namespace {
+
+QString text_of(std::string_view text)
 {
-    mark_as_grouping(page_);
-    if (group_title.isEmpty())
-        return;
-    auto* group = new QGroupBox(group_title, page_);
-    form_ = new QFormLayout(group);
-    layout_->addWidget(group);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QLineEdit* PageBuilder::add_field(const QString& label, const char* name, const QString& text)
-{
-    auto* field = new QLineEdit(text);
-    field->setObjectName(QLatin1String(name));
-    form_->addRow(label, field); // the label becomes the field's buddy and accessible name
-    rows_.append(field);
-    state_->add_row(field, label);
-    manage_focus(field);
-    return field;
-}
+// Builds one page from its definition, part by part.
+class PageBuilder {
+public:
+    explicit PageBuilder(const calc::PageDefinition& definition)
+        : definition_(definition), page_(new QWidget), state_(new PageState(page_, definition)),
+          layout_(new QVBoxLayout(page_))
+    {
+        mark_as_grouping(page_);
+    }
 
-QComboBox* PageBuilder::add_choice(const QString& label, const char* name,
-                                   const QStringList& items)
-{
-    auto* choice = new QComboBox;
-    choice->setObjectName(QLatin1String(name));
-    choice->addItems(items);
-    form_->addRow(label, choice);
-    rows_.append(choice);
-    state_->add_row(choice, label);
-    add_focus_frame(choice);
-    return choice;
-}
+    BuiltPage build(QObject* receiver, const std::function<void()>& handler)
+    {
+        if (!definition_.group.empty())
+            add_form();
+        else if (definition_.chart)
+            add_chart(); // a page without a form: its chart first, its button below
+        add_button();
+        if (definition_.widget == calc::ResultWidget::Label)
+            add_result_label();
+        else if (definition_.widget == calc::ResultWidget::TextArea)
+            add_result_text();
+        if (definition_.chart && !definition_.group.empty())
+            add_chart();
+        explain();
+        wire(receiver, handler);
+        return {.widget = page_, .state = state_};
+    }
 
-void PageBuilder::make_button(const QString& text)
-{
-    auto* button = new QPushButton(text, page_);
-    // Return and Enter press the focused button, as Space does.
-    button->setAutoDefault(true);
-    add_focus_frame(button);
-    button_ = button;
-    layout_->addWidget(button);
-}
+private:
+    void add_form()
+    {
+        auto* group = new QGroupBox(text_of(definition_.group), page_);
+        auto* form = new QFormLayout(group);
+        layout_->addWidget(group);
+        for (const calc::Row& row : definition_.rows) {
+            const QString label = QString::fromStdString(calc::label_of(row));
+            QWidget* widget = nullptr;
+            if (row.items.empty()) {
+                auto* field = new QLineEdit(text_of(row.initial));
+                manage_focus(field);
+                widget = field;
+            } else {
+                auto* choice = new QComboBox;
+                for (std::string_view item : row.items)
+                    choice->addItem(text_of(item));
+                add_focus_frame(choice);
+                widget = choice;
+            }
+            widget->setObjectName(text_of(row.name));
+            form->addRow(label, widget); // the label becomes the field's buddy and accessible name
+            state_->add_row(widget);
+        }
+    }
 
-QLabel* PageBuilder::add_result_label(const char* name, const QString& initial_text)
-{
-    // Marked before it has its text (accessibility.h).
-    auto* label = new QLabel;
-    mark_as_result(label);
-    label->setText(initial_text);
-    label->setObjectName(QLatin1String(name));
-    auto* line = new ResultLine(page_, label);
-    make_copyable(label, state_);
-    add_focus_frame(label);
-    layout_->addWidget(line);
-    result_ = label;
-    state_->set_result(label);
-    line->set_remark(make_remark_line());
-    return label;
-}
+    void add_button()
+    {
+        button_ = new QPushButton(text_of(definition_.button), page_);
+        // Return and Enter press the focused button, as Space does.
+        button_->setAutoDefault(true);
+        add_focus_frame(button_);
+        layout_->addWidget(button_);
+    }
 
-// Under the result, empty and hidden until a remark applies to it.
-QLabel* PageBuilder::make_remark_line()
-{
-    auto* remark = new QLabel;
-    mark_as_result(remark);
-    remark->setObjectName(u"remark_line"_s);
-    remark->setWordWrap(true);
-    remark->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    remark->hide();
-    state_->set_remark_line(remark);
-    return remark;
-}
+    void add_result_label()
+    {
+        // Marked before it has its text (accessibility.h).
+        auto* label = new QLabel;
+        mark_as_result(label);
+        label->setText(QString::fromStdString(calc::initial_result_text(definition_)));
+        label->setObjectName(text_of(definition_.result_name));
+        auto* line = new ResultLine(page_, label);
+        make_copyable(label, state_);
+        add_focus_frame(label);
+        layout_->addWidget(line);
+        result_ = label;
+        state_->set_result(label);
+        line->set_remark(make_remark_line());
+    }
 
-QTextEdit* PageBuilder::add_result_text(const char* name)
-{
-    auto* text = new QTextEdit(page_);
-    text->setObjectName(QLatin1String(name));
-    text->setMaximumHeight(150);
-    // Editable, but Tab moves on through the window instead of typing a tab.
-    text->setTabChangesFocus(true);
-    add_note_menu(text, state_);
-    add_focus_frame(text);
-    layout_->addWidget(text);
-    result_ = text;
-    state_->set_result(text);
-    // Under the text area, as tall as its text and no taller.
-    QLabel* remark = make_remark_line();
-    remark->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout_->addWidget(remark);
-    return text;
-}
+    // Under the result, empty and hidden until a remark applies to it.
+    QLabel* make_remark_line()
+    {
+        auto* remark = new QLabel;
+        mark_as_result(remark);
+        remark->setObjectName(u"remark_line"_s);
+        remark->setWordWrap(true);
+        remark->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        remark->hide();
+        state_->set_remark_line(remark);
+        return remark;
+    }
 
-ChartPanel* PageBuilder::add_chart(const char* name, const QString& title)
-{
-    auto* chart = new ChartPanel(page_);
-    chart->setObjectName(QLatin1String(name));
-    // A screen reader arriving on an empty chart said « graphique » alone.
-    chart->setAccessibleName(title);
-    chart_ = chart;
-    add_note_actions(chart, state_);
-    layout_->addWidget(chart);
-    state_->set_chart(chart);
-    return chart;
-}
+    void add_result_text()
+    {
+        auto* text = new QTextEdit(page_);
+        text->setObjectName(text_of(definition_.result_name));
+        text->setMaximumHeight(150);
+        // Editable, but Tab moves on through the window instead of typing a tab.
+        text->setTabChangesFocus(true);
+        // A text area shows no label of its own: it is named for its page.
+        text->setAccessibleName(u"Résultat : "_s + text_of(definition_.title));
+        add_note_menu(text, state_);
+        add_focus_frame(text);
+        layout_->addWidget(text);
+        result_ = text;
+        state_->set_result(text);
+        // Under the text area, as tall as its text and no taller.
+        QLabel* remark = make_remark_line();
+        remark->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        layout_->addWidget(remark);
+    }
 
-void PageBuilder::explain(const Explanation& explanation)
-{
-    auto page = std::make_shared<const Explanation>(explanation);
-    state_->set_explanation(page);
-    if (button_) {
-        // A screen reader is told it in words (accessibility.h).
-        button_->setToolTip(with_help_keys(french_typography(explanation.tooltip)));
+    void add_chart()
+    {
+        auto* chart = new ChartPanel(page_);
+        chart->setObjectName(text_of(definition_.chart->name));
+        // Named with its figure's title from the start: a screen reader
+        // arriving on an empty chart said « graphique » alone.
+        chart->setAccessibleName(text_of(definition_.chart->title));
+        chart_ = chart;
+        add_note_actions(chart, state_);
+        layout_->addWidget(chart);
+        state_->set_chart(chart);
+    }
+
+    // The explanation on the button, the result widget and the chart, and on
+    // each form row its own (its symbol line, then the page's formula), made
+    // when first asked for. A field's accessible description is its symbol
+    // line in words, made when a screen reader asks (spoken_description; a
+    // list tells its other choices instead, accessibility.h).
+    void explain()
+    {
+        const std::shared_ptr<const PageExplanation>& page = state_->explanation();
+        // A screen reader is told the tooltip in words (accessibility.h).
+        button_->setToolTip(with_help_keys(french_typography(text_of(definition_.tooltip))));
         attach_explanation(button_, page);
+        if (result_)
+            attach_explanation(result_, page);
+        if (chart_)
+            attach_explanation(chart_, page);
+        for (qsizetype i = 0; i < state_->rows().size(); ++i)
+            attach_explanation(state_->rows().at(i), page, i);
     }
-    if (result_)
-        attach_explanation(result_, page);
-    if (chart_)
-        attach_explanation(chart_, page);
-    // The symbols come one per form row, in the rows' order. A field's
-    // accessible description is its symbol line in words, made when a screen
-    // reader asks (spoken_description; Shift+F1's summary says it too; a list
-    // tells a screen reader its other choices instead, accessibility.h).
-    const qsizetype rows = std::min(rows_.size(), explanation.symbols.size());
-    for (qsizetype i = 0; i < rows; ++i)
-        attach_explanation(rows_.at(i), page, i);
+
+    // Return in the fields and lists presses the button; the button runs the
+    // handler; Ctrl+Shift+C copies the last computation's note.
+    void wire(QObject* receiver, const std::function<void()>& handler)
+    {
+        for (QWidget* row : state_->rows()) {
+            if (auto* field = qobject_cast<QLineEdit*>(row))
+                QObject::connect(field, &QLineEdit::returnPressed, button_, &QPushButton::click);
+            else if (auto* choice = qobject_cast<QComboBox*>(row))
+                new ChoiceKeys(choice, button_);
+        }
+        // Whatever the handler lets out ends here, in the page (run_handler).
+        const std::function<void()> run = handler ? handler : [state = state_] { compute(*state); };
+        QObject::connect(button_, &QPushButton::clicked, receiver ? receiver : state_,
+                         [state = state_, run] { run_handler(*state, run); });
+        watch_page_state(*state_);
+        // Anywhere in the page (field, list, button, result, chart).
+        auto* note = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), page_);
+        note->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(note, &QShortcut::activated, page_, [state = state_] {
+            copy_note(*state, QApplication::focusWidget());
+        });
+    }
+
+    const calc::PageDefinition& definition_;
+    QWidget* page_;
+    PageState* state_;
+    QVBoxLayout* layout_;
+    QPushButton* button_ = nullptr;
+    QWidget* result_ = nullptr;
+    ChartPanel* chart_ = nullptr;
+};
+
+} // namespace
+
+BuiltPage build_page(const calc::PageDefinition& definition, QObject* receiver,
+                     const std::function<void()>& handler)
+{
+    return PageBuilder(definition).build(receiver, handler);
 }
 
-QWidget* PageBuilder::page()
+QLineEdit* BuiltPage::field(std::string_view name) const
 {
-    if (finished_)
-        return page_;
-    finished_ = true;
-    if (!button_)
-        return page_;
-    // Every row, whether added before the button or after it.
-    for (QWidget* row : std::as_const(rows_)) {
-        if (auto* field = qobject_cast<QLineEdit*>(row))
-            QObject::connect(field, &QLineEdit::returnPressed, button_, &QPushButton::click);
-        else if (auto* choice = qobject_cast<QComboBox*>(row))
-            new ChoiceKeys(choice, button_);
-    }
-    if (handler_) {
-        QObject::connect(button_, &QPushButton::clicked, receiver_,
-                         [state = state_, handler = handler_] { run_handler(*state, handler); });
-    }
-    watch_page_state(*state_);
-    // Anywhere in the page (field, list, button, result, chart).
-    auto* note = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), page_);
-    note->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(note, &QShortcut::activated, page_, [state = state_] {
-        copy_note(*state, QApplication::focusWidget());
-    });
-    return page_;
+    return widget->findChild<QLineEdit*>(text_of(name));
+}
+
+QComboBox* BuiltPage::choice(std::string_view name) const
+{
+    return widget->findChild<QComboBox*>(text_of(name));
+}
+
+QLabel* BuiltPage::label() const
+{
+    return qobject_cast<QLabel*>(state->result());
+}
+
+QTextEdit* BuiltPage::text_area() const
+{
+    return qobject_cast<QTextEdit*>(state->result());
+}
+
+ChartPanel* BuiltPage::chart() const
+{
+    return state->chart();
 }
 
 namespace {
@@ -357,8 +427,7 @@ QScrollArea* in_scroll_area(QWidget* page)
 
 } // namespace
 
-QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
-                               std::initializer_list<TitledPage> pages)
+QTabWidget* build_domain_frame(QWidget* tab, const QString& title, std::initializer_list<BuiltPage> pages)
 {
     mark_as_grouping(tab);
     auto* layout = new QVBoxLayout(tab);
@@ -368,22 +437,17 @@ QTabWidget* build_domain_frame(QWidget* tab, const QString& title,
     auto* sub_tabs = new QTabWidget(tab);
     sub_tabs->setObjectName(QStringLiteral("sub_tabs"));
     layout->addWidget(sub_tabs);
-    for (const TitledPage& page : pages) {
-        sub_tabs->addTab(in_scroll_area(page.page), page.title);
-        if (auto* state = PageState::of(page.page))
-            state->set_titles(page.title, title);
-        // A text area shows no label of its own: it is named for its page.
-        const auto areas = page.page->findChildren<QTextEdit*>();
-        for (QTextEdit* area : areas)
-            area->setAccessibleName(QStringLiteral("Résultat : ") + page.title);
+    for (const BuiltPage& page : pages) {
+        sub_tabs->addTab(in_scroll_area(page.widget), page.state->title());
+        page.state->set_domain_title(title);
     }
     // The pages are built before their tab bar, so Tab would reach the bar
     // after the forms below it: put it first, where it stands on screen, and
     // the pages after it in their order.
     QWidget* previous = sub_tabs->tabBar();
-    for (const TitledPage& page : pages) {
-        QWidget::setTabOrder(previous, page.page);
-        previous = page.page;
+    for (const BuiltPage& page : pages) {
+        QWidget::setTabOrder(previous, page.widget);
+        previous = page.widget;
     }
     return sub_tabs;
 }

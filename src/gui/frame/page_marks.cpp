@@ -87,7 +87,7 @@ bool form_differs(const PageState& page, const Computation& last)
     if (rows.size() != last.form.size())
         return true;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QWidget* widget = rows.at(i).first;
+        const QWidget* widget = rows.at(i);
         QString now;
         if (const auto* field = qobject_cast<const QLineEdit*>(widget))
             now = field->text();
@@ -147,7 +147,7 @@ void computed(PageState& page)
     if (page.property(kStale).toBool() || chart_behind(page))
         set_stale(page, false);
     const auto last = page.last();
-    for (const auto& [widget, label] : page.rows()) {
+    for (QWidget* widget : page.rows()) {
         if (auto* field = qobject_cast<QLineEdit*>(widget))
             mark_unreadable(field, last && last->unreadable.contains(field->objectName()));
     }
@@ -157,8 +157,7 @@ void computed(PageState& page)
 
 void watch_page_state(PageState& page)
 {
-    for (const auto& [widget, label] : page.rows()) {
-        QWidget* row = widget;
+    for (QWidget* row : page.rows()) {
         if (auto* field = qobject_cast<QLineEdit*>(row))
             QObject::connect(field, &QLineEdit::textChanged, &page, [&page, row] { row_changed(page, row); });
         else if (auto* choice = qobject_cast<QComboBox*>(row))

@@ -1,5 +1,6 @@
 #include "gui/frame/page_state.h"
 
+#include "calculations/page_text.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/note/journal.h"
 
@@ -11,7 +12,7 @@ namespace velmora::gui {
 
 namespace {
 
-// What a form row holds: the choice shown in a list, the text of a field.
+// What a form row holds: a field's text, a list's choice.
 QString row_text(const QWidget* widget)
 {
     if (const auto* choice = qobject_cast<const QComboBox*>(widget))
@@ -23,7 +24,13 @@ QString row_text(const QWidget* widget)
 
 } // namespace
 
-PageState::PageState(QWidget* page) : QObject(page) {}
+PageState::PageState(QWidget* page, const calc::PageDefinition& definition)
+    : QObject(page),
+      definition_(&definition),
+      explanation_(std::make_shared<const PageExplanation>(definition)),
+      page_title_(QString::fromUtf8(definition.title.data(), qsizetype(definition.title.size())))
+{
+}
 
 PageState* PageState::of(const QWidget* widget)
 {
@@ -39,37 +46,35 @@ QWidget* PageState::page() const
     return static_cast<QWidget*>(parent());
 }
 
-void PageState::add_row(QWidget* field, const QString& label)
+void PageState::set_journal(Journal* journal)
 {
-    rows_.append({field, label});
-}
-
-void PageState::set_explanation(std::shared_ptr<const Explanation> explanation)
-{
-    explanation_ = std::move(explanation);
-}
-
-void PageState::set_titles(const QString& page_title, const QString& domain_title)
-{
-    page_title_ = page_title;
-    domain_title_ = domain_title;
+    if (journal_)
+        disconnect(journal_, nullptr, this, nullptr);
+    journal_ = journal;
+    if (journal_)
+        connect(journal_, &Journal::changed, this, &PageState::journal_grew);
+    emit journal_grew(journal_ ? journal_->size() : 0);
 }
 
 Computation& PageState::begin()
 {
     current_ = std::make_shared<Computation>();
     Computation& c = *current_;
+    c.definition = definition_;
     c.page_title = page_title_;
     c.domain_title = domain_title_;
     c.explanation = explanation_;
     c.time_ms = QDateTime::currentMSecsSinceEpoch();
     c.form.reserve(rows_.size());
-    for (const auto& [widget, label] : std::as_const(rows_)) {
+    for (qsizetype i = 0; i < rows_.size() && std::size_t(i) < definition_->rows.size(); ++i) {
+        const QWidget* widget = rows_.at(i);
+        const calc::Row& row = definition_->rows[std::size_t(i)];
         c.form.append({.widget = widget,
-                       .label = label,
+                       .row = &row,
+                       .label = QString::fromStdString(calc::label_of(row)),
                        .name = widget->objectName(),
                        .text = row_text(widget),
-                       .choice = qobject_cast<const QComboBox*>(widget) != nullptr});
+                       .choice = !row.items.empty()});
     }
     chart_draws_ = chart_ ? chart_->draws() : 0;
     return c;
@@ -87,7 +92,8 @@ void PageState::end() noexcept
         current_->sheet.compact();
         last_ = std::move(current_);
         current_.reset();
-        Journal::session().add(last_);
+        if (journal_)
+            journal_->add(last_);
         emit computed();
     } catch (...) { // NOLINT(bugprone-empty-catch)
         // Memory ran out while keeping the record: the page shows its result

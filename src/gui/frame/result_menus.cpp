@@ -26,9 +26,10 @@ void add_note_actions(QMenu* menu, PageState* state, QWidget* source)
     });
     note->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     note->setEnabled(state->last() != nullptr);
-    QAction* journal = menu->addAction(journal_action_text(Journal::session().size()), source,
-                                       [source] { copy_journal(source); });
-    journal->setEnabled(Journal::session().size() > 0);
+    const qsizetype size = state->journal() ? state->journal()->size() : 0;
+    QAction* journal = menu->addAction(journal_action_text(size), source,
+                                       [state, source] { copy_journal(state->journal(), source); });
+    journal->setEnabled(size > 0);
 }
 
 // The selection, or with nothing selected the whole result: copying a result
@@ -71,11 +72,12 @@ protected:
 // about a microsecond.
 class JournalEntry : public QObject {
 public:
-    JournalEntry(ChartPanel* chart, QAction* action) : QObject(action), chart_(chart), action_(action)
+    JournalEntry(ChartPanel* chart, QAction* action, PageState* state)
+        : QObject(action), chart_(chart), action_(action), state_(state)
     {
         refresh();
         chart->installEventFilter(this);
-        QObject::connect(&Journal::session(), &Journal::changed, this, [this] {
+        QObject::connect(state, &PageState::journal_grew, this, [this] {
             if (chart_->isVisibleTo(chart_->window()))
                 refresh();
         });
@@ -92,7 +94,7 @@ protected:
 private:
     void refresh()
     {
-        const qsizetype size = Journal::session().size();
+        const qsizetype size = state_->journal() ? state_->journal()->size() : 0;
         if (size == named_)
             return;
         named_ = size;
@@ -102,6 +104,7 @@ private:
 
     ChartPanel* chart_;
     QAction* action_;
+    PageState* state_;
     qsizetype named_ = -1;
 };
 
@@ -157,8 +160,8 @@ void add_note_actions(ChartPanel* chart, PageState* state)
     note->setEnabled(false);
     QObject::connect(note, &QAction::triggered, chart, [state, chart] { copy_note(*state, chart); });
     auto* journal = new QAction(chart);
-    new JournalEntry(chart, journal);
-    QObject::connect(journal, &QAction::triggered, chart, [chart] { copy_journal(chart); });
+    new JournalEntry(chart, journal, state);
+    QObject::connect(journal, &QAction::triggered, chart, [state, chart] { copy_journal(state->journal(), chart); });
     QObject::connect(state, &PageState::computed, note, [note] { note->setEnabled(true); });
     chart->addAction(note);
     chart->addAction(journal);

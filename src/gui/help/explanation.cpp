@@ -1,5 +1,7 @@
 #include "gui/help/explanation.h"
 
+#include "calculations/page_text.h"
+
 #include "gui/frame/error_text.h"
 #include "numbers/number_format.h"
 #include "gui/help/spoken_text.h"
@@ -112,7 +114,7 @@ constexpr char kExplanationProperty[] = "velmora_explanation";
 // one form row. The rich text is built only when someone asks for it, which
 // most widgets never see, rather than for all of them at start-up.
 struct ExplanationSource {
-    std::shared_ptr<const Explanation> page;
+    std::shared_ptr<const PageExplanation> page;
     qsizetype row = -1;
 };
 
@@ -227,7 +229,7 @@ void show_explanations_with(ExplanationShower show)
     shower() = show;
 }
 
-void attach_explanation(QWidget* widget, const std::shared_ptr<const Explanation>& page,
+void attach_explanation(QWidget* widget, const std::shared_ptr<const PageExplanation>& page,
                         qsizetype row)
 {
     widget->setProperty(kExplanationProperty,
@@ -264,7 +266,7 @@ QString explanation_of(const QWidget* widget)
     const auto source = value.value<ExplanationSource>();
     if (!source.page)
         return {};
-    const Explanation& page = *source.page;
+    const Explanation& page = source.page->get();
     if (source.row < 0)
         return explanation_text(page);
     // A form row: its symbol line, then the page's formula.
@@ -278,10 +280,40 @@ QString spoken_description(const QWidget* row)
     if (value.metaType() != QMetaType::fromType<ExplanationSource>())
         return {};
     const auto source = value.value<ExplanationSource>();
-    if (!source.page || source.row < 0 || source.row >= source.page->symbols.size())
+    if (!source.page || source.row < 0 || std::size_t(source.row) >= source.page->page().rows.size())
         return {};
+    const calc::Row& form_row = source.page->page().rows[std::size_t(source.row)];
     // The label is the row's name already: said once, not twice.
-    return french_typography(spoken_form(without_label(source.page->symbols.at(source.row))));
+    return french_typography(spoken_form(QString::fromStdString(calc::spoken_symbol_line(form_row))));
+}
+
+Explanation explanation_of_page(const calc::PageDefinition& page)
+{
+    const auto texts = [](const std::vector<std::string>& lines) {
+        QStringList list;
+        for (const std::string& line : lines)
+            list << QString::fromStdString(line);
+        return list;
+    };
+    const calc::Prose prose = page.prose ? page.prose() : calc::Prose{};
+    QStringList symbols;
+    for (const calc::Row& row : page.rows)
+        symbols << QString::fromStdString(calc::symbol_line(row));
+    return {.tooltip = QString::fromUtf8(page.tooltip.data(), qsizetype(page.tooltip.size())),
+            .method = QString::fromStdString(prose.method),
+            .context = QString::fromStdString(prose.context),
+            .formula = texts(calc::formula_lines(page)),
+            .symbols = symbols,
+            .constants = texts(prose.constants),
+            .limits = QString::fromStdString(prose.limits),
+            .errors = texts(prose.errors)};
+}
+
+const Explanation& PageExplanation::get() const
+{
+    if (!built_)
+        built_ = explanation_of_page(*page_);
+    return *built_;
 }
 
 } // namespace velmora::gui

@@ -4,9 +4,14 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPoint;
 class QWidget;
+
+namespace velmora::calc {
+struct PageDefinition;
+}
 
 namespace velmora::gui {
 
@@ -24,6 +29,25 @@ struct Explanation {
     QStringList constants{};  // every constant the formula uses, with its value
     QString limits{};         // where the formula holds, what it leaves out
     QStringList errors{};     // each case in which the page shows its error text
+};
+
+// The explanation of a page as its definition gives it: its prose, its
+// formula as its worksheet writes it, each row's symbol line.
+Explanation explanation_of_page(const calc::PageDefinition& page);
+
+// A page's explanation, made from its definition the first time it is asked
+// for (the help, a What's This, a note), then kept: most pages are never
+// explained in a session, and none needs it to start.
+class PageExplanation {
+public:
+    explicit PageExplanation(const calc::PageDefinition& page) : page_(&page) {}
+
+    const Explanation& get() const;
+    const calc::PageDefinition& page() const { return *page_; }
+
+private:
+    const calc::PageDefinition* page_;
+    mutable std::optional<Explanation> built_;
 };
 
 // French typography for the program's own texts: a narrow no-break space
@@ -52,7 +76,7 @@ QString explanation_text(const Explanation& explanation);
 // Puts a page's explanation on `widget`: the whole of it, or (row ≥ 0) the
 // symbol line of that form row followed by the page's formula. The rich text
 // is built when someone asks for it (explanation_of, What's This mode).
-void attach_explanation(QWidget* widget, const std::shared_ptr<const Explanation>& page,
+void attach_explanation(QWidget* widget, const std::shared_ptr<const PageExplanation>& page,
                         qsizetype row = -1);
 
 // How What's This mode shows the explanation of the widget clicked: Qt's

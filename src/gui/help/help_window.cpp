@@ -72,7 +72,7 @@ QString explanation_summary(const QWidget* widget)
     const PageState* state = PageState::of(widget);
     if (!state || explanation_of(widget).isEmpty())
         return {};
-    const bool row = std::ranges::any_of(state->rows(), [widget](const auto& r) { return r.first == widget; });
+    const bool row = state->rows().contains(widget);
     QString line;
     if (row) {
         line = spoken_description(widget);

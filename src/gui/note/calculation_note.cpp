@@ -2,6 +2,7 @@
 
 #include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_panel.h"
+#include "calculations/page_text.h"
 #include "gui/note/journal.h"
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
@@ -93,39 +94,9 @@ QString time_text(qint64 time_ms)
     return QDateTime::fromMSecsSinceEpoch(time_ms).toString(u"yyyy-MM-dd HH:mm"_s);
 }
 
-// "Q" out of the form row's symbol line "Q : « Débit (L/s): », …"; nothing
-// for a selection list, whose line starts with its label.
-QString symbol_of_row(const Explanation* explanation, qsizetype row)
+QString text_of(std::string_view text)
 {
-    if (!explanation || row >= explanation->symbols.size())
-        return {};
-    const QString& line = explanation->symbols.at(row);
-    if (line.startsWith(u'\u00AB'))
-        return {};
-    const qsizetype colon = line.indexOf(u" : "_s);
-    return colon > 0 ? line.left(colon) : QString();
-}
-
-QString label_without_colon(const QString& label)
-{
-    QString quantity = label.trimmed();
-    if (quantity.endsWith(u':'))
-        quantity.chop(1);
-    return quantity.trimmed();
-}
-
-// What the arithmetic met, in the engineer's words.
-QString fault_text(const std::string& what)
-{
-    if (what == "division by zero")
-        return u"division par zéro"_s;
-    if (what == "fractional power of a negative number")
-        return u"puissance fractionnaire d'un nombre négatif"_s;
-    if (what == "logarithm of a non-positive number")
-        return u"logarithme d'un nombre négatif ou nul"_s;
-    if (what == "power overflows" || what == "square overflows")
-        return u"résultat trop grand pour être représenté"_s;
-    return QString::fromStdString(what);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QString with_unit(const QString& value, const std::string& unit)
@@ -210,13 +181,10 @@ void write_data(Writer& out, const Computation& c)
     out.heading(2, u"Données"_s);
     Table table;
     table.header({u"Symbole"_s, u"Grandeur"_s, u"Valeur saisie"_s, u"Valeur lue"_s, u"Unité"_s});
-    for (qsizetype i = 0; i < c.form.size(); ++i) {
-        const FormEntry& entry = c.form.at(i);
-        const QString symbol = symbol_of_row(c.explanation.get(), i);
-        const QString quantity = label_without_colon(entry.label);
-        QString unit = unit_of_label(entry.label);
-        if (unit == symbol)
-            unit.clear(); // « Rugosité (n): » names its symbol, not a unit
+    for (const FormEntry& entry : c.form) {
+        const QString symbol = entry.row ? text_of(entry.row->symbol) : QString();
+        const QString quantity = entry.row ? QString::fromStdString(calc::quantity_of(*entry.row)) : entry.label;
+        const QString unit = entry.row ? text_of(entry.row->unit.symbol) : QString();
         QString typed_cell = text_cell(entry.text);
         QString read_html = text_cell({});
         QString read_text;
@@ -253,7 +221,7 @@ void write_steps(Writer& out, const Computation& c)
         plain << step_line(c.sheet, step, calc::Notation::Plain);
     }
     if (failure) {
-        const QString why = fault_text(failure->what);
+        const QString why = QString::fromUtf8(calc::french_words(failure->fault));
         const auto line = [&](calc::Notation notation) {
             const bool html = notation == calc::Notation::Html;
             const QString symbol = QString::fromStdString(failure->symbol);
@@ -333,7 +301,7 @@ void write_explanation_parts(Writer& out, const Computation& c)
         }
         out.list(rich, plain);
     }
-    const Explanation* e = c.explanation.get();
+    const Explanation* e = c.explanation ? &c.explanation->get() : nullptr;
     if (!e)
         return;
     if (!e->constants.isEmpty()) {
@@ -375,8 +343,8 @@ void write_note(Writer& out, const Computation& c, qreal pixel_ratio)
     out.heading(1, french_typography(u"Note de calcul : "_s + c.page_title));
     out.paragraph(french_typography(c.domain_title + u" — "_s + version_text() + u" — "_s
                                     + time_text(c.time_ms)));
-    if (c.explanation && !c.explanation->method.isEmpty())
-        out.paragraph(french_typography(u"Méthode : "_s + c.explanation->method));
+    if (c.explanation && !c.explanation->get().method.isEmpty())
+        out.paragraph(french_typography(u"Méthode : "_s + c.explanation->get().method));
     write_data(out, c);
     write_steps(out, c);
     write_result(out, c);
@@ -442,15 +410,14 @@ void copy_note(const PageState& page, QWidget* source)
     announce(source, u"Note de calcul copiée"_s);
 }
 
-void copy_journal(QWidget* source)
+void copy_journal(const Journal* journal, QWidget* source)
 {
-    const auto& entries = Journal::session().entries();
-    if (entries.isEmpty()) {
+    if (!journal || journal->entries().isEmpty()) {
         announce(source, u"Aucun calcul dans cette session"_s);
         return;
     }
     QGuiApplication::clipboard()->setMimeData(
-        note_mime_data(journal_note(entries, screen_pixel_ratio(source))));
+        note_mime_data(journal_note(journal->entries(), screen_pixel_ratio(source))));
     announce(source, u"Journal de la session copié"_s);
 }
 

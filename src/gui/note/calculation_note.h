@@ -12,6 +12,7 @@ class QWidget;
 
 namespace velmora::gui {
 
+class Journal;
 class PageState;
 
 // The calculation note of a computation, the part of an engineer's report
@@ -41,7 +42,7 @@ QMimeData* note_mime_data(const Note& note);
 void copy_note(const PageState& page, QWidget* source);
 
 // Copies the session's journal and says so.
-void copy_journal(QWidget* source);
+void copy_journal(const Journal* journal, QWidget* source);
 
 // The menu entries: "Copier la note de calcul", and the journal's with its size.
 QString note_action_text();

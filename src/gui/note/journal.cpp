@@ -1,14 +1,6 @@
 #include "gui/note/journal.h"
 
-#include <QCoreApplication>
-
 namespace velmora::gui {
-
-Journal& Journal::session()
-{
-    static auto* journal = new Journal(QCoreApplication::instance());
-    return *journal;
-}
 
 void Journal::add(std::shared_ptr<const Computation> computation)
 {

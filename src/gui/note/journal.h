@@ -10,11 +10,12 @@
 namespace velmora::gui {
 
 // Every computation of the session, in order, in memory only: nothing is
-// written anywhere, and the journal ends with the program.
+// written anywhere, and the journal ends with the program. The window keeps
+// one and hands it to its pages.
 class Journal : public QObject {
     Q_OBJECT
 public:
-    static Journal& session();
+    using QObject::QObject;
 
     void add(std::shared_ptr<const Computation> computation);
     const QList<std::shared_ptr<const Computation>>& entries() const { return entries_; }
@@ -24,7 +25,6 @@ signals:
     void changed(qsizetype size);
 
 private:
-    using QObject::QObject;
     QList<std::shared_ptr<const Computation>> entries_;
 };
 
