@@ -93,12 +93,6 @@ class FrameOnFocus : public QObject {
 public:
     using QObject::QObject;
 
-    static FrameOnFocus* instance()
-    {
-        static auto* filter = new FrameOnFocus(QCoreApplication::instance());
-        return filter;
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -138,12 +132,6 @@ void deselect_unheard(QLineEdit* field)
 class FocusManner : public QObject {
 public:
     using QObject::QObject;
-
-    static FocusManner* instance()
-    {
-        static auto* filter = new FocusManner(QCoreApplication::instance());
-        return filter;
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -214,12 +202,13 @@ private:
 
 void manage_focus(QLineEdit* field)
 {
-    field->installEventFilter(FocusManner::instance());
+    // The field's own: it ends with the field.
+    field->installEventFilter(new FocusManner(field));
 }
 
 void add_focus_frame(QWidget* widget)
 {
-    widget->installEventFilter(FrameOnFocus::instance());
+    widget->installEventFilter(new FrameOnFocus(widget));
 }
 
 void set_unreadable_mark(QLineEdit* field, bool unreadable)

@@ -46,12 +46,6 @@ class CopyWhole : public QObject {
 public:
     using QObject::QObject;
 
-    static CopyWhole* instance()
-    {
-        static auto* filter = new CopyWhole(QCoreApplication::instance());
-        return filter;
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -117,7 +111,7 @@ private:
 // calculation note's entries.
 void make_copyable(QLabel* label, PageState* state)
 {
-    label->installEventFilter(CopyWhole::instance());
+    label->installEventFilter(new CopyWhole(label));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setContextMenuPolicy(Qt::CustomContextMenu);

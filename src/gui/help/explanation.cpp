@@ -132,12 +132,6 @@ class ExplainsOnClick : public QObject {
 public:
     using QObject::QObject;
 
-    static ExplainsOnClick* instance()
-    {
-        static auto* filter = new ExplainsOnClick(QCoreApplication::instance());
-        return filter;
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -234,7 +228,7 @@ void attach_explanation(QWidget* widget, const std::shared_ptr<const PageExplana
 {
     widget->setProperty(kExplanationProperty,
                         QVariant::fromValue(ExplanationSource{.page = page, .row = row}));
-    widget->installEventFilter(ExplainsOnClick::instance());
+    widget->installEventFilter(new ExplainsOnClick(widget));
 }
 
 QString plain_explanation(const QString& rich_text)
