@@ -1,7 +1,7 @@
 // Charts where room is short and on a dark desktop: a page scrolls rather
 // than squeeze its chart, which keeps its whole axis titles and every tick
 // label; on a dark palette the plot area stays light, so that the series'
-// colours keep their contrast, and the focus frames stand out in any palette.
+// colours keep their contrast, and the focus rings stand out in any palette.
 // Run on the desktop screen and on a 1920 × 1080 screen at scale 2.
 #include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
@@ -76,8 +76,8 @@ private slots:
     void small_window();
     void dark_plot_area_data();
     void dark_plot_area();
-    void focus_frames_stand_out_data();
-    void focus_frames_stand_out();
+    void focus_rings_stand_out_data();
+    void focus_rings_stand_out();
 };
 
 void TestChartSpace::small_window_data()
@@ -158,16 +158,16 @@ void TestChartSpace::dark_plot_area()
     QVERIFY2(contrast(ticks, frame) >= 4.5, qPrintable(ticks.name() + u" on "_s + frame.name()));
 }
 
-void TestChartSpace::focus_frames_stand_out_data()
+void TestChartSpace::focus_rings_stand_out_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light palette") << false;
     QTest::newRow("dark palette, dark highlight") << true;
 }
 
-// The focus frame of a field and of a chart, as drawn, reaches 3:1 against
+// The focus ring of a field and of a chart, as drawn, reaches 3:1 against
 // what surrounds it.
-void TestChartSpace::focus_frames_stand_out()
+void TestChartSpace::focus_rings_stand_out()
 {
     QFETCH(bool, dark);
     Velmora window;

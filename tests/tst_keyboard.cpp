@@ -1,7 +1,7 @@
 // Everything from the keyboard: Return and Enter press a focused page button
 // and compute from a selection list, each exactly once; Ctrl+PgDown and
 // Ctrl+PgUp land in a domain named for a screen reader; a focused chart shows
-// a focus frame.
+// a focus ring.
 #include "gui/accessibility/accessibility.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/accessibility/announcer.h"

@@ -87,7 +87,7 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
     return axis;
 }
 
-// The colours of a figure's frame and text (the series keep their own).
+// The colours of a figure's surround and text (the series keep their own).
 struct FigureColours {
     QBrush background;
     QBrush title;
@@ -186,7 +186,7 @@ ChartPanel::ChartPanel(QWidget* parent)
 }
 
 // On a dark desktop (a dark palette, qt6ct's dark scheme) a white figure
-// glares: its frame and text take the palette's colours instead. A light
+// glares: its surround and text take the palette's colours instead. A light
 // palette keeps Qt Charts' own light theme.
 void ChartPanel::follow_palette()
 {
@@ -247,7 +247,7 @@ void ChartPanel::changeEvent(QEvent* event)
         follow_palette();
 }
 
-// The keyboard focus shows as a frame in the palette's highlight colour, two
+// The keyboard focus shows as a ring in the palette's highlight colour, two
 // pixels wide along the edge of the figure.
 void ChartPanel::paintEvent(QPaintEvent* event)
 {

@@ -13,16 +13,16 @@ namespace velmora::gui {
 
 namespace {
 
-constexpr int kFrameWidth = 2;
+constexpr int kRingWidth = 2;
 
 // Drawn over a form's widget, passing every mouse event through: the focus
-// frame, or the frame of an unreadable value. Made the first time it has
+// ring, or the ring of an unreadable value. Made the first time it has
 // anything to show, not for every widget at start-up.
-class FieldFrame : public QWidget {
+class FocusRing : public QWidget {
 public:
-    explicit FieldFrame(QWidget* owner) : QWidget(owner)
+    explicit FocusRing(QWidget* owner) : QWidget(owner)
     {
-        setObjectName(QStringLiteral("velmora_focus_frame"));
+        setObjectName(QStringLiteral("velmora_focus_ring"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -31,7 +31,7 @@ public:
         show();
     }
 
-    // The owner's value could not be read: framed in the error colour. Kept
+    // The owner's value could not be read: ringed in the error colour. Kept
     // here rather than in a property of the owner: a property looked up by its
     // name walks the owner's class's properties, about 2 µs for a page's
     // fields on every computation.
@@ -59,37 +59,37 @@ protected:
         else
             return;
         QPainter painter(this);
-        QPen pen(colour, kFrameWidth);
+        QPen pen(colour, kRingWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const qreal half = kFrameWidth / 2.0;
+        const qreal half = kRingWidth / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 };
 
-// The frame drawn over `owner`, if any. (FieldFrame has no meta-object of
+// The ring drawn over `owner`, if any. (FocusRing has no meta-object of
 // its own: findChild would take any child widget for it.)
-FieldFrame* frame_of(const QWidget* owner)
+FocusRing* ring_of(const QWidget* owner)
 {
     const auto& children = owner->children();
     for (QObject* child : children) {
-        if (auto* frame = dynamic_cast<FieldFrame*>(child))
-            return frame;
+        if (auto* ring = dynamic_cast<FocusRing*>(child))
+            return ring;
     }
     return nullptr;
 }
 
 // The same, made when asked for.
-FieldFrame* frame_of(QWidget* owner, bool make)
+FocusRing* ring_of(QWidget* owner, bool make)
 {
-    if (FieldFrame* frame = frame_of(static_cast<const QWidget*>(owner)))
-        return frame;
-    return make ? new FieldFrame(owner) : nullptr;
+    if (FocusRing* ring = ring_of(static_cast<const QWidget*>(owner)))
+        return ring;
+    return make ? new FocusRing(owner) : nullptr;
 }
 
-// The frame of any focusable widget of a form: shown while it has the focus.
-class FrameOnFocus : public QObject {
+// The ring of any focusable widget of a form: shown while it has the focus.
+class RingOnFocus : public QObject {
 public:
     using QObject::QObject;
 
@@ -100,13 +100,13 @@ protected:
         if (!owner)
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::FocusIn)
-            frame_of(owner, true)->update();
+            ring_of(owner, true)->update();
         else if (event->type() == QEvent::FocusOut) {
-            if (FieldFrame* frame = frame_of(owner, false))
-                frame->update();
+            if (FocusRing* ring = ring_of(owner, false))
+                ring->update();
         } else if (event->type() == QEvent::Resize) {
-            if (FieldFrame* frame = frame_of(owner, false))
-                frame->setGeometry(owner->rect());
+            if (FocusRing* ring = ring_of(owner, false))
+                ring->setGeometry(owner->rect());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -142,7 +142,7 @@ protected:
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::FocusIn: {
-            frame_of(field, true)->update();
+            ring_of(field, true)->update();
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (!from_keyboard(reason) || relaying_)
                 break;
@@ -160,8 +160,8 @@ protected:
             return true;
         }
         case QEvent::FocusOut: {
-            if (FieldFrame* frame = frame_of(field, false))
-                frame->update();
+            if (FocusRing* ring = ring_of(field, false))
+                ring->update();
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
                  && reason != Qt::ShortcutFocusReason)
@@ -185,8 +185,8 @@ protected:
             return true;
         }
         case QEvent::Resize:
-            if (FieldFrame* frame = frame_of(field, false))
-                frame->setGeometry(field->rect());
+            if (FocusRing* ring = ring_of(field, false))
+                ring->setGeometry(field->rect());
             break;
         default:
             break;
@@ -206,23 +206,23 @@ void manage_focus(QLineEdit* field)
     field->installEventFilter(new FocusManner(field));
 }
 
-void add_focus_frame(QWidget* widget)
+void add_focus_ring(QWidget* widget)
 {
-    widget->installEventFilter(new FrameOnFocus(widget));
+    widget->installEventFilter(new RingOnFocus(widget));
 }
 
 void set_unreadable_mark(QLineEdit* field, bool unreadable)
 {
-    if (FieldFrame* frame = frame_of(field, unreadable)) {
-        frame->unreadable = unreadable;
-        frame->update();
+    if (FocusRing* ring = ring_of(field, unreadable)) {
+        ring->unreadable = unreadable;
+        ring->update();
     }
 }
 
 bool is_marked_unreadable(const QWidget* field)
 {
-    const FieldFrame* frame = field ? frame_of(field) : nullptr;
-    return frame && frame->unreadable;
+    const FocusRing* ring = field ? ring_of(field) : nullptr;
+    return ring && ring->unreadable;
 }
 
 } // namespace velmora::gui

@@ -14,16 +14,16 @@ namespace velmora::gui {
 //   value again);
 // - leaving with Tab keeps the selection quiet (a field deselected on its way
 //   out is heard as « Texte désélectionné »);
-// - a focus frame at 3:1 against the page in any palette, and the frame of a
+// - a focus ring at 3:1 against the page in any palette, and the ring of a
 //   field its page could not read, in an error colour (page_marks.h).
 void manage_focus(QLineEdit* field);
 
-// The same focus frame for the other stops of a page (lists, buttons, results),
+// The same focus ring for the other stops of a page (lists, buttons, results),
 // whatever the style draws of its own.
-void add_focus_frame(QWidget* widget);
+void add_focus_ring(QWidget* widget);
 
 // The mark of a field its page could not read (page_marks.h sets it): the
-// field's frame in an error colour, and for a screen reader "invalid entry".
+// field's ring in an error colour, and for a screen reader "invalid entry".
 void set_unreadable_mark(QLineEdit* field, bool unreadable);
 bool is_marked_unreadable(const QWidget* field);
 

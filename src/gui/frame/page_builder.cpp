@@ -208,7 +208,7 @@ private:
                 auto* choice = new QComboBox;
                 for (std::string_view item : row.items)
                     choice->addItem(text_of(item));
-                add_focus_frame(choice);
+                add_focus_ring(choice);
                 widget = choice;
             }
             widget->setObjectName(text_of(row.name));
@@ -222,7 +222,7 @@ private:
         button_ = new QPushButton(text_of(definition_.button), page_);
         // Return and Enter press the focused button, as Space does.
         button_->setAutoDefault(true);
-        add_focus_frame(button_);
+        add_focus_ring(button_);
         layout_->addWidget(button_);
     }
 
@@ -235,7 +235,7 @@ private:
         label->setObjectName(text_of(definition_.result_name));
         auto* line = new ResultLine(page_, label);
         make_copyable(label, state_);
-        add_focus_frame(label);
+        add_focus_ring(label);
         layout_->addWidget(line);
         result_ = label;
         state_->set_result(label);
@@ -265,7 +265,7 @@ private:
         // A text area shows no label of its own: it is named for its page.
         text->setAccessibleName(u"Résultat : "_s + text_of(definition_.title));
         add_note_menu(text, state_);
-        add_focus_frame(text);
+        add_focus_ring(text);
         layout_->addWidget(text);
         result_ = text;
         state_->set_result(text);

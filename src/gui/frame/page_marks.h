@@ -11,7 +11,7 @@ class PageState;
 //   accessible description saying so, said once when it becomes stale; the
 //   result's text stays as it is;
 // - each field the last computation could not read is marked until it is
-//   edited: a frame in an error colour (3:1 against the page), the accessible
+//   edited: a ring in an error colour (3:1 against the page), the accessible
 //   state `invalid`, a description and tooltip that say why (a decimal comma
 //   between digits is the first thing a French user types).
 // Call once the page is complete.
