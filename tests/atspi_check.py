@@ -8,9 +8,12 @@ notification shown), the focus staying put, then asks every text field for the
 word at its end (Qt's own interface never answered) and its attribute run;
 a field without the focus is asked for its selection and its character boxes.
 
-usage: atspi_check.py PID TITLE   (inside the desktop of tests/a11y_session.sh)
+usage: atspi_check.py PID TITLE PAGES   (inside the desktop of tests/a11y_session.sh)
+PAGES is the window's page table, as tests/page_table.cpp prints it: what the
+tree must hold is counted from the pages' definitions.
 """
 
+import json
 import subprocess
 import sys
 import time
@@ -24,6 +27,8 @@ import pyatspi  # noqa: E402
 
 pid = int(sys.argv[1])
 TITLE = sys.argv[2]
+with open(sys.argv[3], encoding="utf-8") as table:
+    PAGES = json.load(table)["pages"]
 failures = []
 
 
@@ -88,7 +93,8 @@ def main():
               if not o.getState().contains(pyatspi.STATE_MULTI_LINE)]
     areas = [o for o in by_role.get(pyatspi.ROLE_TEXT, [])
              if o.getState().contains(pyatspi.STATE_MULTI_LINE)]
-    check(len(fields) == 41, f"41 text fields on the bus ({len(fields)})")
+    field_count = sum(p["fields"] for p in PAGES)
+    check(len(fields) == field_count, f"{field_count} text fields on the bus ({len(fields)})")
     bad = [f.name for f in fields
            if not f.name or labelled_by(f) != [f.name] or not f.description
            or f.name in plain_spaces(f.description)]
@@ -99,19 +105,21 @@ def main():
     lists = by_role.get(pyatspi.ROLE_COMBO_BOX, [])
     described = [(labelled_by(c), c.name, text_of(c) if "Text" in pyatspi.listInterfaces(c) else None)
                  for c in lists]
-    check(len(lists) == 4 and all(len(labels) == 1 and labels[0].endswith(":") and name and text == name
-                                  for labels, name, text in described),
-          f"4 lists labelled by their label, their choice as name and text: {described}")
+    list_count = sum(p["lists"] for p in PAGES)
+    check(len(lists) == list_count and all(len(labels) == 1 and labels[0].endswith(":") and name and text == name
+                                           for labels, name, text in described),
+          f"{list_count} lists labelled by their label, their choice as name and text: {described}")
 
     # Text-area results named after their page.
-    check(sorted(a.name for a in areas) == ["Résultat : Charge Polluante", "Résultat : Stations d'Épuration"],
+    area_names = sorted("Résultat : " + p["title"] for p in PAGES if p["text_area"])
+    check(sorted(a.name for a in areas) == area_names,
           f"text areas named after their page: {[a.name for a in areas]}")
 
     # Charts: a chart role, named with the figure's title from the start
     # (nameless, an empty chart was said as « graphique » alone), and no
     # description before a draw.
     charts = by_role.get(pyatspi.ROLE_CHART, [])
-    titles = sorted(["Courbes Intensité-Durée-Fréquence", "Courbe Caractéristique de la Pompe", "Bilan Hydrique"])
+    titles = sorted(p["chart_title"] for p in PAGES if p["chart"])
     check(sorted(c.name for c in charts) == titles and all(c.description == "" for c in charts),
           f"charts with the chart role, named with their figure's title, undescribed until drawn: {[(c.name, c.description) for c in charts]}")
     fillers = [o for o in by_role.get(pyatspi.ROLE_FILLER, []) if o.name]
@@ -124,7 +132,8 @@ def main():
 
     # Buttons: their text and tooltip.
     buttons = [b for b in by_role.get(pyatspi.ROLE_PUSH_BUTTON, []) if b.name.startswith(("Calculer", "Dimensionner", "Sélectionner", "Générer"))]
-    check(len(buttons) == 14 and all(b.description for b in buttons), f"14 page buttons, each described ({len(buttons)})")
+    check(len(buttons) == len(PAGES) and all(b.description for b in buttons),
+          f"{len(PAGES)} page buttons, each described ({len(buttons)})")
 
     # Return in the first field: the result announced once, the focus kept.
     first = fields[0]  # "Débit (L/s):" of the first page, where the focus is

@@ -4,7 +4,7 @@
 # would and checks the exit status. Also what only the real program sets up:
 # the desktop entry its window belongs to and Qt's own texts in French, read
 # from the window's X properties and from the accessibility tree.
-# usage: real_window_test.sh VELMORA SEND_CLOSE DESKTOP_ENTRY IDENTITY
+# usage: real_window_test.sh VELMORA SEND_CLOSE DESKTOP_ENTRY IDENTITY PAGE_TABLE
 set -euo pipefail
 # Menus are read over the accessibility bus of a private D-Bus session.
 [ -n "${VELMORA_PRIVATE_BUS:-}" ] || exec env VELMORA_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
@@ -14,10 +14,14 @@ desktop_entry=$3
 tests_dir=$(dirname "$0")
 source "$tests_dir/x11_session.sh"
 use_identity "$4"
+page_table=$5
 # The console must stay empty, and Qt 6.8 speaks up under a locale that is not
 # UTF-8 (a new container sets none): a French desktop's, whatever the caller's.
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 
+# The domain tabs to find, from the pages' definitions.
+domains=$(XDG_RUNTIME_DIR=$session_dir QT_QPA_PLATFORM=offscreen "$page_table" | /usr/bin/python3 -c 'import json, sys; print(len(json.load(sys.stdin)["domains"]))') \
+    || fail "no page table from $page_table"
 start_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/bus.log" 2>&1 &
 bus_pid=$!
@@ -87,7 +91,7 @@ echo "Ctrl+Tab and Ctrl+Shift+Tab moved between pages, from fields and lists"
 
 seen() { echo "domain tab $1 shown"; }
 visit_domain_tabs seen
-[ "$tabs_seen" -eq 4 ] || fail "clicking along the tab bar showed $tabs_seen domain tabs, expected 4"
+[ "$tabs_seen" -eq "$domains" ] || fail "clicking along the tab bar showed $tabs_seen domain tabs, expected $domains"
 
 close_and_check_exit "$send_close" "$window"
 echo "1 passed, 0 failed"

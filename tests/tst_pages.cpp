@@ -3,7 +3,9 @@
 // items), the widgets of its page from top to bottom, and its initial result.
 // Pages are found by title: a missing page fails its own row, and their order
 // is a row of its own.
+#include "calculations/page_text.h"
 #include "gui/charts/chart_panel.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -214,6 +216,8 @@ private slots:
     void page_as_declared_data();
     void page_as_declared();
     void pages_in_order();
+    void page_as_defined_data();
+    void page_as_defined();
     void readme_lists_every_page();
 
 private:
@@ -335,13 +339,83 @@ void TestPages::page_as_declared()
     }
 }
 
-// The window holds exactly the pages of the table, domain by domain, in order.
+// The window holds the pages of the table, domain by domain, in order; a
+// page added to a domain stands among them without moving them.
 void TestPages::pages_in_order()
 {
     QStringList expected;
     for (const PageSpec& page : kPages)
         expected << page.domain + u" / "_s + page.title;
-    QCOMPARE(window_pages(*window), expected);
+    QStringList shown;
+    for (const QString& page : window_pages(*window)) {
+        if (expected.contains(page))
+            shown << page;
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestPages::page_as_defined_data()
+{
+    QTest::addColumn<QString>("title");
+    for (const QString& title : page_titles(*window))
+        QTest::newRow(qPrintable(title)) << title;
+}
+
+// Every page of the window, the table's or one added, is built as its
+// definition says: its form rows (labels composed from quantity and unit,
+// members, initial texts and choices), its button, its result and its chart.
+void TestPages::page_as_defined()
+{
+    QFETCH(QString, title);
+    QWidget* page = page_titled(*window, title);
+    QVERIFY(page);
+    const velmora::gui::PageState* state = velmora::gui::PageState::of(page);
+    QVERIFY(state);
+    const velmora::calc::PageDefinition& definition = state->definition();
+    const auto text = [](std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); };
+    QCOMPARE(text(definition.title), title);
+    auto* group = page->findChild<QGroupBox*>();
+    QCOMPARE(group != nullptr, !definition.group.empty());
+    if (group) {
+        QCOMPARE(group->title(), text(definition.group));
+        auto* form = qobject_cast<QFormLayout*>(group->layout());
+        QVERIFY(form);
+        QCOMPARE(std::size_t(form->rowCount()), definition.rows.size());
+        for (int r = 0; r < form->rowCount(); ++r) {
+            const velmora::calc::Row& row = definition.rows[std::size_t(r)];
+            auto* label = qobject_cast<QLabel*>(form->itemAt(r, QFormLayout::LabelRole)->widget());
+            QWidget* widget = form->itemAt(r, QFormLayout::FieldRole)->widget();
+            QVERIFY(label && widget);
+            QCOMPARE(label->text(), QString::fromStdString(velmora::calc::label_of(row)));
+            QCOMPARE(widget->objectName(), text(row.name));
+            if (row.items.empty()) {
+                auto* edit = qobject_cast<QLineEdit*>(widget);
+                QVERIFY(edit);
+                QCOMPARE(edit->text(), text(row.initial));
+            } else {
+                auto* list = qobject_cast<QComboBox*>(widget);
+                QVERIFY(list);
+                QCOMPARE(std::size_t(list->count()), row.items.size());
+                for (int i = 0; i < list->count(); ++i)
+                    QCOMPARE(list->itemText(i), text(row.items[std::size_t(i)]));
+            }
+        }
+    }
+    const auto buttons = page->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->text(), text(definition.button));
+    if (definition.widget != velmora::calc::ResultWidget::None) {
+        QWidget* result = page->findChild<QWidget*>(text(definition.result_name));
+        QVERIFY(result);
+        QCOMPARE(qobject_cast<QTextEdit*>(result) != nullptr,
+                 definition.widget == velmora::calc::ResultWidget::TextArea);
+        if (auto* label = qobject_cast<QLabel*>(result))
+            QCOMPARE(label->text(), QString::fromStdString(velmora::calc::initial_result_text(definition)));
+    }
+    auto* chart = page->findChild<velmora::gui::ChartPanel*>();
+    QCOMPARE(chart != nullptr, definition.chart.has_value());
+    if (chart)
+        QCOMPARE(chart->objectName(), text(definition.chart->name));
 }
 
 // The README's table of what each page computes names the window's pages, in

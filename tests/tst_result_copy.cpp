@@ -3,6 +3,7 @@
 // mouse), or selected by dragging across part of it and copied with Ctrl+C.
 // Every event goes through the window, as the platform delivers a user's.
 #include "application.h"
+#include "gui/frame/page_state.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"
@@ -118,21 +119,14 @@ void TestResultCopy::add_result_pages()
 {
     QTest::addColumn<QString>("page_title");
     QTest::addColumn<QString>("label_name");
-    const std::pair<const char16_t*, const char*> pages[] = {
-        {u"Calcul de Diamètres", "diameter_result"},
-        {u"Pertes de Charge", "hl_result"},
-        {u"Analyse de Vitesses", "vel_result"},
-        {u"Intensité de Pluie", "rainfall_result"},
-        {u"Bassins de Rétention", "retention_result"},
-        {u"Débits de Pointe", "peak_result"},
-        {u"Calcul HMT", "hmt_result"},
-        {u"Sélection de Pompes", "pump_result"},
-        {u"Dimensionnement Réservoirs", "reservoir_result"},
-        {u"Calcul de Puissance", "power_result"},
-        {u"Bilan Hydrique", "balance_result"},
-    };
-    for (const auto& [title, name] : pages)
-        QTest::newRow(name) << QString::fromUtf16(title) << QString::fromLatin1(name);
+    Velmora scratch;
+    for (const QString& title : page_titles(scratch)) {
+        const velmora::gui::PageState* state = velmora::gui::PageState::of(page_titled(scratch, title));
+        if (!state || state->definition().widget != velmora::calc::ResultWidget::Label)
+            continue;
+        const std::string_view name = state->definition().result_name;
+        QTest::newRow(name.data()) << title << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
 }
 
 QLabel* TestResultCopy::computed_result()
