@@ -1,9 +1,13 @@
-#include "gui/frame/number_input.h"
+#include "fixture_pages.h"
+#include "gui/frame/page_builder.h"
+#include "numbers/number_parse.h"
 #include "test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -11,7 +15,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 using velmora::gui::parse_number;
 
@@ -69,7 +76,7 @@ private slots:
     void rejected();
     void white_space_is_unicode_white_space();
     void every_decimal_digit_reads();
-    void read_number_throws_for_unreadable_field();
+    void page_reads_its_field_as_typed();
 };
 
 // The tests run under fr_FR: a parser leaning on the C library or on QLocale
@@ -293,13 +300,22 @@ void TestNumberInput::every_decimal_digit_reads()
     QVERIFY(digits > 500); // many scripts, not just ASCII
 }
 
-void TestNumberInput::read_number_throws_for_unreadable_field()
+// A page reads its field as the user typed it: a decimal comma is the
+// error text, blanks around the number are not, and reading leaves the text
+// alone.
+void TestNumberInput::page_reads_its_field_as_typed()
 {
-    QLineEdit field("12,5");
-    QVERIFY_THROWS_EXCEPTION(velmora::gui::UnreadableField, velmora::gui::read_number(&field));
-    field.setText(" 12.5 ");
-    QCOMPARE(velmora::gui::read_number(&field), 12.5);
-    QCOMPARE(field.text(), QStringLiteral(" 12.5 ")); // reading leaves the text alone
+    const velmora::gui::BuiltPage built = velmora::gui::build_page(velmora::test::sum_page());
+    std::unique_ptr<QWidget> page(built.widget);
+    QLineEdit* field = built.field("a_input");
+    QVERIFY(field);
+    field->setText(u"12,5"_s);
+    built.widget->findChild<QPushButton*>()->click();
+    QCOMPARE(built.label()->text(), u"Erreur: valeurs numériques requises"_s);
+    field->setText(u" 12.5 "_s);
+    built.widget->findChild<QPushButton*>()->click();
+    QCOMPARE(built.label()->text(), u"x: 16"_s); // 12.5 + 3, no decimals: ties to even
+    QCOMPARE(field->text(), u" 12.5 "_s);
 }
 
 VELMORA_TEST_MAIN(TestNumberInput)

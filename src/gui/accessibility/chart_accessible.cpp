@@ -10,7 +10,7 @@ namespace velmora::gui {
 
 namespace {
 
-// A chart panel as a chart, named and described by the panel (its page's title;
+// A chart panel as a chart, named and described by the panel (its figure's title;
 // the drawn values in words), instead of Qt's nameless scroll area.
 class ChartAccessible : public QAccessibleWidget {
 public:
