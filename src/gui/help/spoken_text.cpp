@@ -120,20 +120,4 @@ QString spoken_form(const QString& text)
     return said;
 }
 
-QString without_label(const QString& symbol_line)
-{
-    const qsizetype open = symbol_line.indexOf(u'\u00AB');
-    const qsizetype close = symbol_line.indexOf(u'\u00BB', open);
-    if (open < 0 || close < 0)
-        return symbol_line;
-    QString rest = symbol_line.mid(close + 1).trimmed();
-    // What joined the label to the rest: ", " after it, " : " before it.
-    while (!rest.isEmpty() && (rest.front() == u',' || rest.front() == u':' || rest.front().isSpace()))
-        rest.remove(0, 1);
-    QString head = symbol_line.left(open).trimmed();
-    if (head.isEmpty())
-        return rest;
-    return head + u' ' + rest;
-}
-
 } // namespace velmora::gui

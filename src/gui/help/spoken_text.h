@@ -10,9 +10,4 @@ namespace velmora::gui {
 
 QString spoken_form(const QString& text);
 
-// A form row's symbol line without the row's label, which a screen reader
-// says already: "Q : « Débit (L/s): », débit de projet en L/s" → "Q : débit
-// de projet en L/s"; "« Méthode: » : Manning ; …" → "Manning ; …".
-QString without_label(const QString& symbol_line);
-
 } // namespace velmora::gui
