@@ -13,7 +13,6 @@
 #include "gui/frame/page_builder.h"
 #include "gui/frame/page_state.h"
 #include "fixture_pages.h"
-#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "note_examples.h"

@@ -7,7 +7,6 @@
 #include "gui/accessibility/announcer.h"
 #include "gui/frame/page_builder.h"
 #include "fixture_pages.h"
-#include "gui/frame/page_builder.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "test_main.h"

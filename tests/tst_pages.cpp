@@ -405,7 +405,7 @@ void TestPages::page_as_defined()
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first()->text(), text(definition.button));
     if (definition.widget != velmora::calc::ResultWidget::None) {
-        QWidget* result = page->findChild<QWidget*>(text(definition.result_name));
+        auto* result = page->findChild<QWidget*>(text(definition.result_name));
         QVERIFY(result);
         QCOMPARE(qobject_cast<QTextEdit*>(result) != nullptr,
                  definition.widget == velmora::calc::ResultWidget::TextArea);
@@ -414,7 +414,7 @@ void TestPages::page_as_defined()
     }
     auto* chart = page->findChild<velmora::gui::ChartPanel*>();
     QCOMPARE(chart != nullptr, definition.chart.has_value());
-    if (chart)
+    if (chart && definition.chart)
         QCOMPARE(chart->objectName(), text(definition.chart->name));
 }
 

@@ -125,7 +125,8 @@ void TestResultCopy::add_result_pages()
         if (!state || state->definition().widget != velmora::calc::ResultWidget::Label)
             continue;
         const std::string_view name = state->definition().result_name;
-        QTest::newRow(name.data()) << title << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        const QString label_name = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QTest::newRow(qPrintable(label_name)) << title << label_name;
     }
 }
 

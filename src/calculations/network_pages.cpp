@@ -115,10 +115,10 @@ Prose head_loss_prose()
         .errors = {
             "quand un champ n'est pas un nombre",
             "quand la section A est nulle, pour un diamètre nul (division par zéro)",
-            "quand Re est négatif, pour un débit et un diamètre de signes contraires (puissance 0.9 d'un nombre "
-            "négatif)",
-            "quand x est négatif ou nul, par exemple pour une rugosité très négative (logarithme d'un nombre non "
-            "positif)",
+            std::string("quand Re est négatif, pour un débit et un diamètre de signes contraires (puissance 0.9 ")
+                + "d'un nombre négatif)",
+            std::string("quand x est négatif ou nul, par exemple pour une rugosité très négative (logarithme ")
+                + "d'un nombre non positif)",
             "quand x vaut exactement 1 (log₁₀ x nul : division par zéro)",
             "pour des valeurs hors de toute échelle physique (un diamètre ou un débit démesuré)",
         },

@@ -265,6 +265,7 @@ std::vector<std::string> formula_lines(const PageDefinition& page)
     if (list)
         choices.assign(list->items.begin(), list->items.end());
     std::vector<Run> runs;
+    runs.reserve(choices.size());
     for (std::string_view choice : choices)
         runs.push_back(run_with(page, choice));
     // The steps every choice writes alike, once; then each choice's own.
@@ -275,13 +276,12 @@ std::vector<std::string> formula_lines(const PageDefinition& page)
             ++same;
         common = same;
     }
-    const bool all_alike = std::all_of(runs.begin(), runs.end(), [&runs](const Run& run) {
+    const bool all_alike = std::ranges::all_of(runs, [&runs](const Run& run) {
         return run.steps == runs.front().steps && run.message == runs.front().message;
     });
     if (all_alike)
         common = runs.front().steps.size();
-    for (std::size_t i = 0; i < common; ++i)
-        lines.push_back(runs.front().steps[i]);
+    lines.insert(lines.end(), runs.front().steps.begin(), runs.front().steps.begin() + std::ptrdiff_t(common));
     if (!all_alike) {
         for (std::size_t c = 0; c < runs.size(); ++c) {
             std::string own = joined(runs[c].steps, common, " ; ");

@@ -67,7 +67,11 @@ Prose pump_prose()
     std::string flows;
     std::string heads;
     for (std::size_t i = 0; i < kPumpCurve.size(); ++i) {
-        const char* separator = i == 0 ? "" : (i + 1 == kPumpCurve.size() ? " et " : ", ");
+        const char* separator = ", ";
+        if (i == 0)
+            separator = "";
+        else if (i + 1 == kPumpCurve.size())
+            separator = " et ";
         flows += separator + written(kPumpCurve[i].flow);
         heads += separator + written(kPumpCurve[i].head);
     }

@@ -136,6 +136,7 @@ Outcome idf_formula(Worksheet& /*w*/, const Inputs& /*in*/)
 {
     const auto points = [](const std::array<double, 6>& intensities) {
         std::vector<Point> line;
+        line.reserve(kIdfDurations.size());
         for (std::size_t i = 0; i < kIdfDurations.size(); ++i)
             line.push_back({.x = kIdfDurations[i], .y = intensities[i]});
         return line;

@@ -80,7 +80,8 @@ void EnvironmentalToolsTab::calculate_water_balance()
 void EnvironmentalToolsTab::generate_balance_chart(double inflow, double consumption, double evaporation,
                                                    double leakage)
 {
-    balance_canvas->draw(*calc::balance_page().chart, {.bars = {inflow, consumption, evaporation, leakage}});
+    if (const auto& chart = calc::balance_page().chart)
+        balance_canvas->draw(*chart, {.bars = {inflow, consumption, evaporation, leakage}});
 }
 
 } // namespace velmora::gui

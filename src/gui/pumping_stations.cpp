@@ -81,7 +81,8 @@ void PumpingStationsTab::select_pump()
 
 void PumpingStationsTab::generate_pump_curve(double design_flow, double design_head)
 {
-    pump_canvas->draw(*calc::pump_selection_page().chart, calc::pump_curve_outcome(design_flow, design_head));
+    if (const auto& chart = calc::pump_selection_page().chart)
+        pump_canvas->draw(*chart, calc::pump_curve_outcome(design_flow, design_head));
 }
 
 void PumpingStationsTab::calculate_reservoir()

@@ -178,14 +178,14 @@ public:
         if (!definition_.group.empty())
             add_form();
         else if (definition_.chart)
-            add_chart(); // a page without a form: its chart first, its button below
+            add_chart(*definition_.chart); // a page without a form: its chart first, its button below
         add_button();
         if (definition_.widget == calc::ResultWidget::Label)
             add_result_label();
         else if (definition_.widget == calc::ResultWidget::TextArea)
             add_result_text();
         if (definition_.chart && !definition_.group.empty())
-            add_chart();
+            add_chart(*definition_.chart);
         explain();
         wire(receiver, handler);
         return {.widget = page_, .state = state_};
@@ -275,13 +275,13 @@ private:
         layout_->addWidget(remark);
     }
 
-    void add_chart()
+    void add_chart(const calc::Chart& look)
     {
         auto* chart = new ChartPanel(page_);
-        chart->setObjectName(text_of(definition_.chart->name));
+        chart->setObjectName(text_of(look.name));
         // Named with its figure's title from the start: a screen reader
         // arriving on an empty chart said « graphique » alone.
-        chart->setAccessibleName(text_of(definition_.chart->title));
+        chart->setAccessibleName(text_of(look.title));
         chart_ = chart;
         add_note_actions(chart, state_);
         layout_->addWidget(chart);
