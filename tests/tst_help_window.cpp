@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWhatsThis>
 
 #include <memory>
 
@@ -101,6 +102,7 @@ private slots:
     void shift_f1_popup_fits_the_screen_data();
     void shift_f1_popup_fits_the_screen();
     void popup_keys_scroll_copy_and_close();
+    void whats_this_popup_outlives_its_click();
     void tooltip_tells_the_help_keys_data();
     void tooltip_tells_the_help_keys();
     void placed_beside_data();
@@ -426,6 +428,33 @@ void TestHelpWindow::popup_keys_scroll_copy_and_close()
     QTest::keyClick(keys, Qt::Key_A);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), button);
+}
+
+// In What's This mode the popup opens on the press of a click; on a small
+// screen a long explanation covers the point clicked, and the release of that
+// same click lands on its text. It stays; a click of its own closes it.
+void TestHelpWindow::whats_this_popup_outlives_its_click()
+{
+    QVERIFY(on_screen(u"720p-scale-2"_s));
+    QWidget* page = show_page(*window, u"Stations d'Épuration");
+    QVERIFY(page);
+    auto* button = page->findChild<QPushButton*>();
+    QVERIFY(focus_in_active_window(*window, window->tabs->tabBar()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    const QPoint centre = button->mapTo(window.get(), button->rect().center());
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, centre);
+    auto* popup = qobject_cast<ExplanationPopup*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    const QPoint clicked = button->mapToGlobal(button->rect().center());
+    QVERIFY2(popup->geometry().contains(clicked), "the popup leaves the point clicked free: no case to test");
+    QWidget* text = popup->text_view()->viewport();
+    QTest::mouseRelease(text, Qt::LeftButton, {}, text->mapFromGlobal(clicked));
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+
+    QPointer<ExplanationPopup> shown = popup;
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    QTRY_VERIFY(!shown);
 }
 
 void TestHelpWindow::tooltip_tells_the_help_keys_data()

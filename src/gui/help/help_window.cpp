@@ -205,8 +205,11 @@ void ExplanationPopup::keyPressEvent(QKeyEvent* event)
 bool ExplanationPopup::eventFilter(QObject* watched, QEvent* event)
 {
     // A click on the text closes it, as on Qt's; the scroll bar still scrolls.
+    if (watched == text_->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressed_ = true;
     if (watched == text_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        close();
+        if (pressed_)
+            close();
         return true;
     }
     return QFrame::eventFilter(watched, event);

@@ -57,6 +57,9 @@ private:
     explicit ExplanationPopup(const QString& html);
 
     QTextBrowser* text_;
+    // A press seen on the text: the release of the click that opened the
+    // popup (in What's This mode) may land on it and must not close it.
+    bool pressed_ = false;
 };
 
 // F1: the current page's whole help in a window of its own, beside the main
