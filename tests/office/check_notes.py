@@ -238,8 +238,13 @@ def png_size(data):
 
 
 def expected_unit(entry, symbol):
-    unit = label_unit(entry["label"])
-    return "" if unit == symbol else unit
+    """The field's unit; its label's parentheses hold either that unit or,
+    for a unitless-looking label such as « Rugosité (n) », the symbol."""
+    unit = entry["unit"]
+    shown = label_unit(entry["label"])
+    if shown not in ("", unit, symbol):
+        raise ValueError("%r: the label shows %r, the field is in %r" % (entry["label"], shown, unit))
+    return unit
 
 
 def check_number_cell(report, page, where, cell, text):
@@ -460,7 +465,7 @@ def check_text(report, p, out):
         else:
             value = float(entry["text"])
             typed = lambda field, want=entry["text"], v=value: field == want and number_reading(v)(field)
-        unit = label_unit(entry["label"])
+        unit = entry["unit"]
         rows.append((entry["label"], [lambda field: True, label_quantity(entry["label"]), typed, "",
                                       lambda field, u=unit: field in (u, "")]))
     if p["form"]:

@@ -147,6 +147,9 @@ QJsonObject expectations(const Computation& c)
         form.append(QJsonObject{{u"label"_s, entry.label},
                                 {u"name"_s, entry.name},
                                 {u"text"_s, entry.text},
+                                {u"unit"_s, entry.row ? QString::fromUtf8(entry.row->unit.symbol.data(),
+                                                                          qsizetype(entry.row->unit.symbol.size()))
+                                                      : QString()},
                                 {u"choice"_s, entry.choice}});
     }
     QJsonArray shown;
