@@ -489,8 +489,10 @@ void TestAccessibility::return_speaks_the_result()
     QCOMPARE(spoken.count(), 1);
 
     QString expected = velmora::test::result_text(page, velmora::test::result_widget(page)->objectName());
-    // The remarks on the result, when it has some, in the same breath.
-    if (auto* remarks = page->findChild<QLabel*>(u"remark_line"_s); remarks && remarks->isVisible())
+    // The remarks on the result, when it has some, in the same breath; an
+    // unreadable field is named instead, its remark saying why.
+    if (auto* remarks = page->findChild<QLabel*>(u"remark_line"_s);
+        remarks && remarks->isVisible() && unreadable.isEmpty())
         expected += u'\n' + remarks->text();
     if (with_chart) {
         // The figure's title, then its values.
@@ -605,7 +607,8 @@ void TestAccessibility::result_label_controlled_by_its_button_data()
     velmora::Velmora window;
     for (const QString& title : velmora::test::page_titles(window)) {
         QWidget* page = velmora::test::page_titled(window, title);
-        if (page && page->findChild<QLabel*>(u"remark_line"_s) && !page->findChild<QTextEdit*>())
+        if (page && page->findChild<QLabel*>(u"remark_line"_s)
+            && qobject_cast<QLabel*>(velmora::test::result_widget(page)))
             QTest::newRow(qPrintable(title)) << title;
     }
 }

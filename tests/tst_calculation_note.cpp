@@ -138,6 +138,8 @@ private slots:
     void value_read_otherwise_than_typed();
     void unreadable_field_is_named();
     void fault_names_its_step();
+    void remarks_as_on_screen_data();
+    void remarks_as_on_screen();
     void note_keeps_the_computed_values();
     void journal_in_order();
     void page_never_computed();
@@ -295,6 +297,61 @@ void TestCalculationNote::fault_names_its_step()
     // The steps before it are there, with their numbers.
     QVERIFY(text.contains(u"Re = V·D / ν = "_s));
     QVERIFY(!text.contains(u"champ illisible"_s));
+}
+
+void TestCalculationNote::remarks_as_on_screen_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("one"); // one of the remarks, ordinary spaces
+    QTest::newRow("the retained pipe, part full") << u"Calcul de Diamètres"_s << QString()
+                                                  << u"DN 300 retenu, diamètre intérieur suivant"_s;
+    QTest::newRow("a storm sewer under its minimum")
+        << u"Calcul de Diamètres"_s << u"flow_rate_input=20;slope_input=0.003;roughness_input=0.013"_s
+        << u"en eaux pluviales ou unitaire, retenir DN 300"_s;
+    QTest::newRow("laminar flow") << u"Pertes de Charge"_s << u"hl_flow_input=0.1"_s
+                                  << u"écoulement laminaire (Re = 636.62 < 2000)"_s;
+    QTest::newRow("one remark alone") << u"Calcul de Puissance"_s << u"efficiency_input=75"_s
+                                      << u"rendement supérieur à 1"_s;
+    QTest::newRow("why the arithmetic stopped") << u"Calcul de Diamètres"_s << u"slope_input=0"_s
+                                                << u"division par zéro à l'étape D = "_s;
+    QTest::newRow("why a field is unreadable") << u"Calcul de Diamètres"_s << u"flow_rate_input=12,5"_s
+                                               << u"le séparateur décimal est le point"_s;
+}
+
+// The note's « Remarques » are the remark line's, in its order and words.
+void TestCalculationNote::remarks_as_on_screen()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, fields);
+    QWidget* shown = show_page(*window, page);
+    QVERIFY(shown);
+    QVERIFY(fields.isEmpty() || fill(shown, fields));
+    QVERIFY(press(shown));
+    auto* line = shown->findChild<QLabel*>(u"remark_line"_s);
+    QVERIFY(line && !line->isHidden());
+    QString on_screen = plain_spaces(line->text());
+    QStringList remarks;
+    const QString lead = u"Remarque : "_s;
+    const QString leads = u"Remarques :\n• "_s;
+    if (on_screen.startsWith(lead)) {
+        remarks << on_screen.mid(lead.size());
+    } else {
+        QVERIFY2(on_screen.startsWith(leads), qPrintable(on_screen));
+        remarks = on_screen.mid(leads.size()).split(u"\n• "_s);
+    }
+    QFETCH(QString, one);
+    QVERIFY2(std::ranges::any_of(remarks, [&](const QString& r) { return r.contains(one); }), qPrintable(on_screen));
+
+    copy_note_of(shown);
+    const QString note = plain_spaces(clipboard_note().text);
+    const QString heading = u"\nRemarques\n"_s;
+    const qsizetype at = note.indexOf(heading);
+    QVERIFY2(at >= 0, qPrintable(note));
+    QString listed;
+    for (const QString& remark : remarks)
+        listed += u"- "_s + remark + u'\n';
+    QCOMPARE(note.mid(at + heading.size(), listed.size() + 1), listed + u'\n');
 }
 
 void TestCalculationNote::note_keeps_the_computed_values()

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -108,7 +109,10 @@ void TestChartSpace::small_window()
     QScrollArea* area = scroll_area_of(page);
     QVERIFY(area);
     // It scrolls where the page needs more room than the window gives it.
-    const bool taller = page->minimumSizeHint().height() > area->viewport()->height();
+    // (A page with a word-wrapped remark line needs the height its width gives it.)
+    const int needed = page->hasHeightForWidth() ? page->heightForWidth(area->viewport()->width())
+                                                 : page->minimumSizeHint().height();
+    const bool taller = std::max(needed, page->minimumSizeHint().height()) > area->viewport()->height();
     QCOMPARE(area->verticalScrollBar()->isVisible(), taller);
     const bool wider = page->minimumSizeHint().width() > area->viewport()->width();
     QCOMPARE(area->horizontalScrollBar()->isVisible(), wider);

@@ -316,7 +316,7 @@ void TestEngineering::laminar_flow_is_left_to_the_engineer()
     auto* button = page->findChild<QPushButton*>();
     QVERIFY(button);
     const QString help = velmora::test::plain_spaces(velmora::gui::explanation_of(button));
-    QVERIFY2(help.contains(u"f = 64/Re, que cette page n'applique pas"_s), qPrintable(help));
+    QVERIFY2(help.contains(u"f = 64/Re (Hagen–Poiseuille), que cette page n'applique pas"_s), qPrintable(help));
 }
 
 // An 8 in (203.2 mm) pipe at n = 0.013 and S = 0.005 flowing full: by the US
@@ -513,47 +513,55 @@ void TestEngineering::remarks_under_the_result_data()
     QTest::addColumn<bool>("near_hidden"); // false: the line shows other remarks
     const QString diameters = u"Calcul de Diamètres"_s;
     QTest::newRow("next nominal diameter")
-        << diameters << Typed{} << u"Remarque : diamètre nominal suivant, DN 300 : 0.105 m³/s, 1.48 m/s à pleine section"_s
-        << Typed{{u"Méthode:"_s, u"Colebrook"_s}} << true;
-    QTest::newRow("IT 77's least combined sewer")
-        << diameters << Typed{{u"Débit (L/s):"_s, u"100"_s}}
-        << u" ; en dessous du diamètre minimal de l'IT 77 en réseau unitaire, 300 mm"_s
+        << diameters << Typed{} << u"• DN 300 retenu, diamètre intérieur suivant de la série DN/ID du programme"_s
         << Typed{{u"Débit (L/s):"_s, u"110"_s}} << false;
+    QTest::newRow("the retained pipe part full")
+        << diameters << Typed{}
+        << u"• section partiellement remplie (Manning à n constant), DN 300 : à pleine section Qps = 0.105 m³/s, "
+           "Vps = 1.48 m/s ; au débit de projet, rempli à h/D = 0.78, V = 1.69 m/s"_s
+        << Typed{{u"Débit (L/s):"_s, u"110"_s}} << false;
+    QTest::newRow("IT 77's least combined sewer")
+        << diameters << Typed{{u"Débit (L/s):"_s, u"50"_s}}
+        << u"• DN 250 en dessous de 300 mm, diamètre minimal en unitaire (IT 77)"_s
+        << Typed{{u"Débit (L/s):"_s, u"100"_s}} << false;
     QTest::newRow("laminar flow")
         << u"Pertes de Charge"_s << Typed{{u"Débit (L/s):"_s, u"0.1"_s}}
-        << u"Remarque : écoulement laminaire (Re < 2000)"_s << Typed{{u"Débit (L/s):"_s, u"50"_s}} << true;
+        << u"• écoulement laminaire (Re = 636.62 < 2000), hors du domaine de Swamee–Jain"_s
+        << Typed{{u"Débit (L/s):"_s, u"50"_s}} << false;
     QTest::newRow("no self-cleansing")
         << u"Analyse de Vitesses"_s << Typed{{u"Pente (m/m):"_s, u"0.003"_s}}
-        << u"Remarque : vitesse inférieure à 0.70 m/s"_s << Typed{{u"Pente (m/m):"_s, u"0.005"_s}} << true;
+        << u"à pleine ou demi-section : 0.62 m/s, non vérifié"_s << Typed{{u"Pente (m/m):"_s, u"0.005"_s}} << false;
     QTest::newRow("erosion")
         << u"Analyse de Vitesses"_s << Typed{{u"Pente (m/m):"_s, u"0.15"_s}}
-        << u"Remarque : vitesse supérieure à 4 m/s"_s << Typed{{u"Pente (m/m):"_s, u"0.12"_s}} << true;
+        << u"• V = 4.38 m/s à pleine section, au-delà de 4 m/s environ"_s << Typed{{u"Pente (m/m):"_s, u"0.12"_s}}
+        << false;
     QTest::newRow("Talbot-type coefficients")
         << u"Intensité de Pluie"_s << Typed{{u"Méthode:"_s, u"Méthode Rationnelle"_s}}
-        << u"Remarque : coefficients fixes"_s << Typed{{u"Méthode:"_s, u"Montana"_s}} << true;
+        << u"Remarque : coefficients fixes de la formule de type Talbot"_s << Typed{{u"Méthode:"_s, u"Montana"_s}}
+        << false;
     QTest::newRow("Montana under 6 min")
         << u"Intensité de Pluie"_s << Typed{{u"Durée (min):"_s, u"5"_s}, {u"Méthode:"_s, u"Montana"_s}}
-        << u"Remarque : durée inférieure à 6 min"_s
-        << Typed{{u"Durée (min):"_s, u"6"_s}, {u"Méthode:"_s, u"Montana"_s}} << true;
+        << u"• durée inférieure à 6 min"_s
+        << Typed{{u"Durée (min):"_s, u"6"_s}, {u"Méthode:"_s, u"Montana"_s}} << false;
     QTest::newRow("runoff coefficient above 1")
         << u"Bassins de Rétention"_s << Typed{{u"Coefficient de ruissellement:"_s, u"1.2"_s}}
-        << u"Remarque : coefficient de ruissellement hors de 0 à 1"_s
-        << Typed{{u"Coefficient de ruissellement:"_s, u"1"_s}} << true;
+        << u"coefficient de ruissellement hors de 0 à 1"_s
+        << Typed{{u"Coefficient de ruissellement:"_s, u"1"_s}} << false;
     QTest::newRow("catchment beyond 200 ha")
         << u"Débits de Pointe"_s << Typed{{u"Surface imperméable (m²):"_s, u"2000001"_s}}
-        << u"Remarque : bassin versant de plus de 200 ha"_s
-        << Typed{{u"Surface imperméable (m²):"_s, u"2000000"_s}} << true;
+        << u"bassin versant de plus de 200 ha"_s
+        << Typed{{u"Surface imperméable (m²):"_s, u"2000000"_s}} << false;
     QTest::newRow("peak factor below 1")
         << u"Dimensionnement Réservoirs"_s << Typed{{u"Facteur de pointe:"_s, u"0.9"_s}}
-        << u"Remarque : facteur de pointe inférieur à 1"_s << Typed{{u"Facteur de pointe:"_s, u"1"_s}} << true;
+        << u"facteur de pointe inférieur à 1"_s << Typed{{u"Facteur de pointe:"_s, u"1"_s}} << false;
     QTest::newRow("efficiency as a percentage")
         << u"Calcul de Puissance"_s << Typed{{u"Rendement:"_s, u"75"_s}}
         << u"Remarque : rendement supérieur à 1 ; saisir une fraction : 0.75 pour 75 %"_s
         << Typed{{u"Rendement:"_s, u"0.75"_s}} << true;
     QTest::newRow("lagoons for 10,000 PE")
         << u"Stations d'Épuration"_s << Typed{{u"Type de traitement:"_s, u"Lagoons"_s}}
-        << u"Remarque : lagunage naturel hors de son domaine usuel, de 300 à 2000 EH environ"_s
-        << Typed{{u"Équivalents-habitants:"_s, u"2000"_s}, {u"Type de traitement:"_s, u"Lagoons"_s}} << true;
+        << u"lagunage naturel hors de son domaine usuel, de 300 à 2000 EH environ"_s
+        << Typed{{u"Équivalents-habitants:"_s, u"2000"_s}, {u"Type de traitement:"_s, u"Lagoons"_s}} << false;
     QTest::newRow("outflows above inflow")
         << u"Bilan Hydrique"_s << Typed{{u"Apports (m³/jour):"_s, u"860"_s}}
         << u"Remarque : les sorties dépassent les apports"_s << Typed{{u"Apports (m³/jour):"_s, u"870"_s}} << true;

@@ -528,10 +528,13 @@ void TestExplanations::every_unit_follows_a_number()
     }
     // A remark with each figure the remarks write.
     using namespace velmora::calc;
-    for (const auto& remarks : {diameter_remarks(0.18, 0.01, 0.012), velocity_remarks(5),
-                                head_loss_remarks(1500, 1e-4, 0.05, 1), rainfall_remarks(false, 3),
-                                rainfall_remarks(false, 180), runoff_remarks(1.2, 3e6),
-                                power_remarks(75), treatment_remarks("Lagoons", 100)}) {
+    for (const auto& remarks :
+         {diameter_remarks(0.18, 0.01, 0.012, 0.013), diameter_remarks(0.9, 3, 0.0005, 0.013),
+          velocity_remarks(0.3, 0.05, 0.013, 5), head_loss_remarks(1500, 1e-4, 0.05, 1, 0.3),
+          rainfall_remarks(false, 3, 10), rainfall_remarks(false, 180, 200), peak_flow_remarks(1.2, 3e6),
+          retention_remarks(1.2), reservoir_remarks(1), power_remarks(75),
+          treatment_remarks("Lagoons", 10000, 600, 100, 600), pollutant_remarks(300, 200),
+          balance_remarks(-1, 2, -3)}) {
         for (const std::string& remark : remarks)
             texts << QString::fromStdString(remark);
     }
@@ -593,12 +596,12 @@ void TestExplanations::relations_and_units_hold_together_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("words"); // as a line of the document holds them
     QTest::newRow("laminar flow") << u"Pertes de Charge"_s << u"(Re\u00A0<\u00A02000)"_s;
-    QTest::newRow("critical zone") << u"Pertes de Charge"_s << u"2000\u00A0<\u00A0Re\u00A0<\u00A05000"_s;
+    QTest::newRow("critical zone") << u"Pertes de Charge"_s << u"2000\u00A0≤\u00A0Re\u00A0<\u00A04000"_s;
     QTest::newRow("Swamee–Jain's domain")
         << u"Pertes de Charge"_s << u"5·10³\u00A0≤\u00A0Re\u00A0≤\u00A010⁸ et 10⁻⁶\u00A0≤\u00A0ε/D\u00A0≤\u00A010⁻²"_s;
     QTest::newRow("viscosity") << u"Pertes de Charge"_s << u"ν = 10⁻⁶\u00A0m²/s"_s;
     QTest::newRow("Strickler") << u"Calcul de Diamètres"_s << u"K\u00A0≈\u00A083"_s;
-    QTest::newRow("least diameter") << u"Calcul de Diamètres"_s << u"200\u00A0mm en réseau séparatif"_s;
+    QTest::newRow("least diameter") << u"Calcul de Diamètres"_s << u"200\u00A0mm pour un collecteur d'eaux usées en séparatif"_s;
     QTest::newRow("Talbot's a") << u"Intensité de Pluie"_s << u"a = 120\u00A0mm·min/h"_s;
     QTest::newRow("a pressure") << u"Calcul HMT"_s << u"10\u00A0m\u00A0≈\u00A01\u00A0bar"_s;
     QTest::newRow("a catchment") << u"Débits de Pointe"_s << u"200\u00A0ha"_s;

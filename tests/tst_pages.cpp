@@ -259,7 +259,8 @@ void TestPages::page_as_declared()
     QCOMPARE(scroll->parentWidget()->parentWidget()->objectName(), u"sub_tabs"_s);
 
     // Its widgets, top to bottom; the remark line right under the result
-    // stays hidden until a remark applies, and is not one of them.
+    // (under the button on a page whose result is a chart only) stays hidden
+    // until a remark applies, and is not one of them.
     auto* box = qobject_cast<QVBoxLayout*>(page->layout());
     QVERIFY(box);
     QStringList parts;
@@ -267,7 +268,9 @@ void TestPages::page_as_declared()
         QWidget* widget = box->itemAt(i)->widget();
         if (widget && widget->objectName() == u"remark_line"_s) {
             QVERIFY2(widget->isHidden(), "the remark line shows before any remark");
-            QVERIFY2(!parts.isEmpty() && parts.constLast().contains(u"result"_s),
+            const bool chart_only = !expected.parts.join(u' ').contains(u"_result"_s);
+            QVERIFY2(!parts.isEmpty()
+                         && (chart_only ? parts == expected.parts : parts.constLast().contains(u"result"_s)),
                      qPrintable(u"remark line after "_s + parts.join(u", "_s)));
             continue;
         }
@@ -276,7 +279,7 @@ void TestPages::page_as_declared()
     QCOMPARE(parts, expected.parts);
     QCOMPARE(page->findChildren<QPushButton*>().size(), 1);
     const auto remark_lines = page->findChildren<QLabel*>(u"remark_line"_s);
-    QCOMPARE(remark_lines.size(), expected.parts.join(u' ').contains(u"_result"_s) ? 1 : 0);
+    QCOMPARE(remark_lines.size(), 1);
     for (const QLabel* line : remark_lines)
         QVERIFY2(line->isHidden(), "the remark line shows before any remark");
 

@@ -35,16 +35,16 @@ TreatmentTerms treatment_plant_sizing(const Term& pop_equiv, const Term& bod_loa
         const Term capacity = w.let("capacité", pop_equiv * kActivatedSludge.flow_per_pe, "m³/jour");
         const Term reactor = w.let("volume réacteur", bod_total * kActivatedSludge.reactor_per_kg_bod, "m³");
         const Term filter = w.let("surface filtres", capacity / kActivatedSludge.flow_per_filter_m2, "m²");
-        return {.capacity = capacity, .reactor_volume = reactor, .filter_area = filter};
+        return {.bod_total = bod_total, .capacity = capacity, .reactor_volume = reactor, .filter_area = filter};
     }
     if (treatment_type == "Filtres biologiques") {
         const Term capacity = w.let("capacité", pop_equiv * kTricklingFilters.flow_per_pe, "m³/jour");
         const Term filter = w.let("surface filtres", bod_total / kTricklingFilters.bod_per_filter_m2, "m²");
-        return {.capacity = capacity, .reactor_volume = w.number(0.0), .filter_area = filter};
+        return {.bod_total = bod_total, .capacity = capacity, .reactor_volume = w.number(0.0), .filter_area = filter};
     }
     const Term capacity = w.let("capacité", pop_equiv * kLagoons.flow_per_pe, "m³/jour");
     const Term volume = w.let("volume réacteur", capacity * kLagoons.retention_days, "m³");
-    return {.capacity = capacity, .reactor_volume = volume, .filter_area = w.number(0.0)};
+    return {.bod_total = bod_total, .capacity = capacity, .reactor_volume = volume, .filter_area = w.number(0.0)};
 }
 
 TreatmentSizing treatment_plant_sizing(double pop_equiv, double bod_load, const std::string& treatment_type)

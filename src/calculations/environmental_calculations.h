@@ -22,6 +22,7 @@ struct TreatmentSizing {
 };
 
 struct TreatmentTerms {
+    Term bod_total;
     Term capacity;
     Term reactor_volume;
     Term filter_area;

@@ -36,7 +36,7 @@ Outcome pollutant_formula(Worksheet& /*w*/, const Inputs& in)
     NamedTerms concentrations;
     for (std::size_t i = 0; i < kPollutants.size(); ++i)
         concentrations.emplace_back(std::string(kPollutants[i]), in.fields.at(i + 1));
-    Outcome outcome;
+    Outcome outcome{.remarks = pollutant_remarks(in.fields.at(1).value(), in.fields.at(2).value())};
     for (const auto& [name, loaded] : pollutant_load(in.fields.at(0), concentrations))
         outcome.values.push_back(loaded.value());
     return outcome;
@@ -60,6 +60,7 @@ Prose pollutant_prose()
                   "celle de la forme saisie : azote Kjeldahl (NTK : organique et ammoniacal) ou azote global (NGL : "
                   "NTK plus nitrites et nitrates).",
         .errors = {"quand un champ n'est pas un nombre ; le texte d'erreur remplace alors tout le résultat"},
+        .references = {kDirective91},
     };
 }
 
@@ -69,7 +70,8 @@ Outcome treatment_formula(Worksheet& /*w*/, const Inputs& in)
     const std::string& type = in.choices.at(0);
     const TreatmentTerms sizing = treatment_plant_sizing(EH, B, type);
     return {.values = {sizing.capacity.value(), sizing.reactor_volume.value(), sizing.filter_area.value()},
-            .remarks = treatment_remarks(type, EH.value())};
+            .remarks = treatment_remarks(type, EH.value(), B.value(), sizing.capacity.value(),
+                                         sizing.bod_total.value())};
 }
 
 std::string treatment_heading(const Inputs& in)
@@ -115,6 +117,7 @@ Prose treatment_prose()
                     "« sans objet pour ce procédé » (pas de réacteur pour les lits bactériens, pas de filtres pour le "
                     "lagunage).",
         .errors = {"quand un champ n'est pas un nombre ; le texte d'erreur remplace alors tout le résultat"},
+        .references = {kDirective91, kExtensiveGuide2001, kLagoonSheet2014},
     };
 }
 
@@ -133,7 +136,7 @@ Outcome balance_formula(Worksheet& /*w*/, const Inputs& in)
     const auto [I, C, E, F] = in.terms<4>();
     const WaterBalanceTerms balance = water_balance(I, C, E, F);
     return {.values = {balance.net_balance.value()},
-            .remarks = balance_remarks(I.value(), balance.outflows.value()),
+            .remarks = balance_remarks(I.value(), balance.outflows.value(), balance.net_balance.value()),
             .bars = {I.value(), C.value(), E.value(), F.value()}};
 }
 

@@ -67,11 +67,12 @@ FrictionLoss darcy_weisbach_head_loss(const Term& diameter, const Term& length, 
     // No flow, no friction: the loss is nought, whatever the friction factor,
     // which a zero Reynolds number leaves undefined.
     if (flow_rate.value() == 0.0 && std::isfinite(A.value()))
-        return {.head_loss = w.let("h", w.number(0.0), "m")};
+        return {.head_loss = w.let("h", w.number(0.0), "m"), .velocity = V};
     const Term Re = w.let("Re", V * diameter / w.constant(kKinematicViscosity));
     const Term ratio = w.let("ε/D", roughness / diameter);
     const Term f = swamee_jain_friction_factor(Re, ratio);
     return {.head_loss = w.let("h", f * (length / diameter) * square(V) / w.constant(kTwoG), "m"),
+            .velocity = V,
             .reynolds = Re,
             .roughness_ratio = ratio,
             .friction_factor = f};

@@ -66,6 +66,7 @@ double calculate_pipe_diameter(double flow_rate, double slope, double roughness,
 // with no regime and no friction factor.
 struct FrictionLoss {
     Term head_loss;
+    Term velocity;
     std::optional<Term> reynolds{};
     std::optional<Term> roughness_ratio{};
     std::optional<Term> friction_factor{};

@@ -41,7 +41,7 @@ Outcome diameter_formula(Worksheet& w, const Inputs& in)
         return {.message = "Méthode Colebrook à implémenter"};
     const Term D = manning_pipe_diameter(Q, S, n, w.constant({.symbol = "π", .value = kPagePi}));
     const Term in_mm = w.convert(D, D * 1000.0, "mm");
-    return {.values = {in_mm.value()}, .remarks = diameter_remarks(D.value(), S.value(), n.value())};
+    return {.values = {in_mm.value()}, .remarks = diameter_remarks(D.value(), Q.value(), S.value(), n.value())};
 }
 
 Prose diameter_prose()
@@ -62,15 +62,20 @@ Prose diameter_prose()
                   "intérieur et théorique : il n'est pas arrondi à un diamètre du commerce ; on retient le "
                   "diamètre nominal immédiatement supérieur d'une série désignée par le diamètre intérieur "
                   "(DN/ID, tuyaux en béton ou en fonte par exemple), et un tuyau désigné par son diamètre "
-                  "extérieur (DN/OD : PVC, PE) se choisit sur son diamètre intérieur. L'IT 77 fixe des diamètres "
-                  "minimaux : " + written(kMinSeparateSewerDiameter * 1000) + " mm en réseau séparatif, "
-                  + written(kMinCombinedSewerDiameter * 1000) + " mm en réseau unitaire.",
+                  "extérieur (DN/OD : PVC, PE) se choisit sur son diamètre intérieur. Diamètres minimaux : "
+                  + written(kMinWastewaterDiameter * 1000) + " mm pour un collecteur d'eaux usées en séparatif (IT 77, "
+                  "ASTEE 2017), " + written(kMinStormwaterDiameter * 1000) + " mm en unitaire (IT 77) et, en pratique "
+                  "courante, pour un collecteur d'eaux pluviales. Le DN retenu est vérifié en section partiellement "
+                  "remplie (Manning à n constant) : son remplissage et sa vitesse au débit de projet, ses vitesses à "
+                  "Qps/10 et Qps/100, contre les critères d'autocurage de chaque nature de réseau, que la page ne "
+                  "connaît pas. La série DN/ID, de DN 150 à 2000, est celle du programme.",
         .errors = {
             "quand un champ n'est pas un nombre, même avec « Colebrook » (les trois champs sont toujours lus)",
             "quand la pente est nulle (division par zéro)",
             "quand la pente est négative (racine carrée d'un nombre négatif)",
             "quand le produit Q·n est négatif (puissance 3/8 d'un nombre négatif)",
         },
+        .references = {kIt77, kAstee2017, kEn752, kEn476, kFascicule70},
     };
 }
 
@@ -83,7 +88,8 @@ Outcome head_loss_formula(Worksheet& w, const Inputs& in)
     // The flow's regime as the formula found it; no flow, no regime.
     if (loss.reynolds && loss.roughness_ratio && loss.friction_factor)
         outcome.remarks = head_loss_remarks(loss.reynolds->value(), loss.roughness_ratio->value(),
-                                            loss.friction_factor->value(), loss.head_loss.value());
+                                            loss.friction_factor->value(), loss.head_loss.value(),
+                                            loss.velocity.value());
     return outcome;
 }
 
@@ -107,11 +113,14 @@ Prose head_loss_prose()
         },
         .limits = "Swamee–Jain vaut en écoulement turbulent, pour 5·10³ ≤ Re ≤ 10⁸ et 10⁻⁶ ≤ ε/D ≤ 10⁻², à moins de "
                   "3 % de Colebrook–White (Swamee et Jain, 1976). En écoulement laminaire (Re < "
-                  + written(kLaminarReynolds) + ") f = 64/Re, que cette page n'applique pas ; dans la zone critique, "
-                  + written(kLaminarReynolds) + " < Re < " + written(kSwameeJainMinReynolds)
-                  + ", l'écoulement n'est ni laminaire ni pleinement turbulent et f y est incertain. Pertes "
-                    "linéaires seulement : les pertes de charge singulières (coudes, vannes, entrées, sorties) ne "
-                    "sont pas comptées.",
+                  + written(kLaminarReynolds) + ") f = 64/Re (Hagen–Poiseuille), que cette page n'applique pas ; dans "
+                  "la zone critique de Moody, " + written(kLaminarReynolds) + " ≤ Re < " + written(kTurbulentReynolds)
+                  + ", l'écoulement n'est ni laminaire ni pleinement turbulent et f y est incertain ; de "
+                  + written(kTurbulentReynolds) + " à " + written(kSwameeJainMinReynolds)
+                  + ", il est turbulent mais sous le domaine d'ajustement de Swamee–Jain. Pertes linéaires "
+                    "seulement : les pertes de charge singulières (coudes, vannes, entrées, sorties) ne sont pas "
+                    "comptées. Une conduite de refoulement se dimensionne vers " + fixed(kMainMinVelocity, 1) + " à "
+                  + fixed(kMainMaxVelocity, 1) + " m/s (pratique courante).",
         .errors = {
             "quand un champ n'est pas un nombre",
             "quand la section A est nulle, pour un diamètre nul (division par zéro)",
@@ -122,6 +131,7 @@ Prose head_loss_prose()
             "quand x vaut exactement 1 (log₁₀ x nul : division par zéro)",
             "pour des valeurs hors de toute échelle physique (un diamètre ou un débit démesuré)",
         },
+        .references = {kSwameeJain1976, kMoody1944},
     };
 }
 
@@ -129,7 +139,7 @@ Outcome velocity_formula(Worksheet& /*w*/, const Inputs& in)
 {
     const auto [D, S, n] = in.terms<3>();
     const Term V = manning_velocity(D, S, n);
-    return {.values = {V.value()}, .remarks = velocity_remarks(V.value())};
+    return {.values = {V.value()}, .remarks = velocity_remarks(D.value(), S.value(), n.value(), V.value())};
 }
 
 Prose velocity_prose()
@@ -144,16 +154,19 @@ Prose velocity_prose()
             "4 : le rayon hydraulique de la section pleine est D/4",
             "1000 : mm → m",
         },
-        .limits = "régime uniforme turbulent, conduite à pleine section ; le débit écoulé est V·π·D²/4. En réseau "
-                  "séparatif d'eaux usées, l'IT 77 demande pour l'autocurage au moins "
-                  + fixed(kSelfCleansingVelocity, 2) + " m/s à pleine section ; au-delà de "
-                  + written(kErosionVelocity)
+        .limits = "régime uniforme turbulent, conduite à pleine section ; le débit écoulé est V·π·D²/4. "
+                  "Autocurage, en pratique d'après l'IT 77 : en eaux usées, au moins " + fixed(kSelfCleansingVelocity, 2)
+                  + " m/s à pleine ou demi-section ; en eaux pluviales ou unitaire, au moins "
+                  + fixed(kStormTenthVelocity, 2) + " m/s au dixième du débit à pleine section et "
+                  + fixed(kStormHundredthVelocity, 2) + " m/s au centième, que la remarque calcule en section "
+                  "partiellement remplie (Manning à n constant) ; au-delà de " + written(kErosionVelocity)
                   + " m/s environ, l'abrasion des canalisations et la dégradation des joints sont à craindre.",
         .errors = {
             "quand un champ n'est pas un nombre",
             "quand n est nul (division par zéro)",
             "quand le diamètre ou la pente est négatif (puissance fractionnaire d'un nombre négatif)",
         },
+        .references = {kIt77, kAstee2017, kEn752},
     };
 }
 

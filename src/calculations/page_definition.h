@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sources.h"
 #include "units.h"
 #include "worksheet.h"
 
@@ -154,6 +155,8 @@ struct Prose {
     std::vector<std::string> constants{};
     std::string limits{};
     std::vector<std::string> errors{};
+    // Every text its remarks and limits cite, in full.
+    std::vector<Source> references{};
 };
 
 // The result widget a page has.

@@ -49,6 +49,7 @@ Outcome pump_formula(Worksheet& /*w*/, const Inputs& in)
         line.push_back({.x = flow.value(), .y = head.value()});
     return {.values = {Q.value(), H.value()},
             .words = recommendation(in.choices.at(0)),
+            .remarks = pump_remarks(),
             .lines = {line, {{.x = Q.value(), .y = H.value()}}}};
 }
 
@@ -107,9 +108,12 @@ Prose reservoir_prose()
                    "forfaitaire d'une distribution rurale, qui stocke tout le jour de pointe.",
         .limits = "en distribution urbaine, la capacité utile retenue est d'au moins 50 % de la consommation du jour "
                   "de pointe, et de 25 % pour une grande ville, ou se calcule d'après les courbes d'adduction et de "
-                  "distribution ; ce volume s'ajoute à la réserve incendie, usuellement 120 m³. Aucune autre réserve "
+                  "distribution (pratique courante) ; ce volume s'ajoute à la réserve incendie, que fixe selon le risque "
+                  "le règlement départemental de défense extérieure contre l'incendie (DECI, 2015) : l'ancien forfait "
+                  "de 120 m³ (60 m³/h pendant 2 h, circulaire de 1951) ne vaut plus de lui-même. Aucune autre réserve "
                   "(sécurité, régulation horaire) n'est ajoutée.",
         .errors = {"quand un champ n'est pas un nombre"},
+        .references = {kDeci2015},
     };
 }
 
@@ -278,7 +282,7 @@ const PageDefinition& reservoir_page()
              .quantity = Quantity::Volume,
              .unit = kCubicMetre,
              .initial = "500",
-             .note = "usuellement 120 m³, soit 60 m³/h pendant 2 h",
+             .note = "selon le risque, que fixe le règlement départemental de défense extérieure contre l'incendie",
              .feminine = true},
         },
         .results = {{.name = "Volume du réservoir",

@@ -36,7 +36,7 @@ Outcome rainfall_formula(Worksheet& /*w*/, const Inputs& in)
     const auto [t, T] = in.terms<2>();
     const bool rational = in.choices.at(0) == kRational;
     const Term i = rainfall_intensity(t, T, rational ? "rational" : "montana");
-    return {.values = {i.value()}, .remarks = rainfall_remarks(rational, t.value())};
+    return {.values = {i.value()}, .remarks = rainfall_remarks(rational, t.value(), T.value())};
 }
 
 Prose rainfall_prose()
@@ -76,6 +76,7 @@ Prose rainfall_prose()
             "avec « Montana », quand t est nul (division par zéro)",
             "avec « Montana », quand t ou T est négatif (racine carrée d'un nombre négatif)",
         },
+        .references = {kWikhydroMontana, kAstee2017},
     };
 }
 
@@ -84,7 +85,7 @@ Outcome retention_formula(Worksheet& /*w*/, const Inputs& in)
     const auto [A, C, h] = in.terms<3>();
     // The full runoff volume: no retention efficiency on this page.
     const Term V = runoff_volume(A, C, h);
-    return {.values = {V.value()}, .remarks = runoff_remarks(C.value(), A.value())};
+    return {.values = {V.value()}, .remarks = retention_remarks(C.value())};
 }
 
 Prose retention_prose()
@@ -99,6 +100,7 @@ Prose retention_prose()
                   "volume utile d'un bassin qui se vide pendant la pluie est plus petit (méthode des pluies, méthode "
                   "des volumes).",
         .errors = {"quand un champ n'est pas un nombre"},
+        .references = {kIt77, kAstee2017, kFascicule70},
     };
 }
 
@@ -106,7 +108,7 @@ Outcome peak_flow_formula(Worksheet& /*w*/, const Inputs& in)
 {
     const auto [A, C, i] = in.terms<3>();
     const Term Q = peak_flow_rational(A, C, i);
-    return {.values = {Q.value()}, .remarks = runoff_remarks(C.value(), A.value())};
+    return {.values = {Q.value()}, .remarks = peak_flow_remarks(C.value(), A.value())};
 }
 
 Prose peak_flow_prose()
@@ -124,6 +126,7 @@ Prose peak_flow_prose()
                   "pour de petits bassins versants homogènes (l'IT 77 limite sa méthode de calcul des débits "
                   "pluviaux urbains à " + written(kMaxUrbanCatchment / 1e4) + " ha).",
         .errors = {"quand un champ n'est pas un nombre"},
+        .references = {kIt77, kAstee2017},
     };
 }
 
@@ -141,7 +144,7 @@ Outcome idf_formula(Worksheet& /*w*/, const Inputs& /*in*/)
             line.push_back({.x = kIdfDurations[i], .y = intensities[i]});
         return line;
     };
-    return {.lines = {points(kIdfTenYears), points(kIdfHundredYears)}};
+    return {.remarks = idf_remarks(), .lines = {points(kIdfTenYears), points(kIdfHundredYears)}};
 }
 
 Prose idf_prose()
@@ -152,6 +155,7 @@ Prose idf_prose()
                    "tracées avec aucune des deux formules de la page « Intensité de Pluie ». L'intensité baisse quand "
                    "la durée augmente et croît avec la période de retour. Aucun calcul : les deux séries sont tracées "
                    "point par point.",
+        .references = {kAstee2017},
     };
 }
 

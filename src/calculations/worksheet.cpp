@@ -215,6 +215,43 @@ void Worksheet::compact()
     steps_.shrink_to_fit();
 }
 
+std::optional<Worksheet::Origin> Worksheet::fault_origin(int node) const
+{
+    const Node* here = &nodes_[std::size_t(node)];
+    if (!here->fault)
+        return std::nullopt;
+    // Down the operands that carry the fault, to the one that met it.
+    for (;;) {
+        const bool left_faulty = here->left >= 0 && nodes_[std::size_t(here->left)].fault;
+        const bool right_faulty = here->right >= 0 && nodes_[std::size_t(here->right)].fault;
+        if (!left_faulty && !right_faulty)
+            return Origin{.node = node, .kind = here->kind, .left = here->left, .right = here->right};
+        node = left_faulty ? here->left : here->right;
+        here = &nodes_[std::size_t(node)];
+    }
+}
+
+std::vector<std::pair<std::string, double>> Worksheet::symbols_in(int node) const
+{
+    std::vector<std::pair<std::string, double>> found;
+    std::vector<int> pending{node};
+    while (!pending.empty()) {
+        const int at = pending.back();
+        pending.pop_back();
+        if (at < 0)
+            continue;
+        const Node& n = nodes_[std::size_t(at)];
+        if (n.kind == Kind::Symbol) {
+            found.emplace_back(n.text, n.value);
+            continue;
+        }
+        // Right first on the stack, so that the left comes out first.
+        pending.push_back(n.right);
+        pending.push_back(n.left);
+    }
+    return found;
+}
+
 std::optional<double> Worksheet::value_of(const std::string& symbol) const
 {
     // The last step of that name: walked from the end.

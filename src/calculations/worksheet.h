@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A formula written once, in C++, that both computes and can be written out:
@@ -129,6 +130,20 @@ public:
     // Gives back the room reserved for operations not written: for a
     // worksheet kept after its computation (a session's journal holds many).
     void compact();
+
+    // Where a failure's fault arose, under `node`: the operation that met it
+    // (its operands had none), with what it was.
+    struct Origin {
+        int node;
+        Kind kind;
+        int left;
+        int right;
+    };
+    std::optional<Origin> fault_origin(int node) const;
+
+    // The symbols (inputs, constants, earlier steps) an expression is made
+    // of, each with its value, in the order written.
+    std::vector<std::pair<std::string, double>> symbols_in(int node) const;
 
     // A value as the worksheet writes it: six significant digits, "." as the
     // decimal mark whatever the locale.

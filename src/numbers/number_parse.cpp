@@ -157,4 +157,27 @@ std::optional<double> parse_number(const QString& text)
     return negative ? -value : value;
 }
 
+QString unreadable_reason(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("champ vide");
+    const auto digit = [](QChar c) { return c.category() == QChar::Number_DecimalDigit; };
+    for (qsizetype i = 1; i + 1 < trimmed.size(); ++i) {
+        if (!digit(trimmed.at(i - 1)))
+            continue;
+        if (trimmed.at(i) == u',' && digit(trimmed.at(i + 1)))
+            return QStringLiteral("le séparateur décimal est le point");
+        // 1 000, 1 000 with a no-break or a narrow no-break space.
+        qsizetype j = i;
+        while (j < trimmed.size() && trimmed.at(j).isSpace())
+            ++j;
+        if (j > i && j < trimmed.size() && digit(trimmed.at(j)))
+            return QStringLiteral("pas d'espace entre les chiffres");
+    }
+    if (digit(trimmed.front()) && trimmed.back().isLetter())
+        return QStringLiteral("le nombre seul, sans son unité");
+    return {};
+}
+
 } // namespace velmora::gui

@@ -14,4 +14,10 @@ namespace velmora::gui {
 // Anything else gives no value.
 std::optional<double> parse_number(const QString& text);
 
+// Why a text that parse_number refuses is no number, where a French user's
+// habit explains it: « le séparateur décimal est le point » (12,5), « pas
+// d'espace entre les chiffres » (1 000), « le nombre seul, sans son unité »
+// (12.5 m), « champ vide »; nothing otherwise.
+QString unreadable_reason(const QString& text);
+
 } // namespace velmora::gui

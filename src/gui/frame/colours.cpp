@@ -51,6 +51,13 @@ QColor with_contrast(const QColor& colour, const QColor& background, double rati
     return target;
 }
 
+QColor remark_colour(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor amber = relative_luminance(window) > 0.18 ? QColor(160, 90, 0) : QColor(255, 200, 110);
+    return with_contrast(amber, window, 4.5);
+}
+
 QColor placeholder_colour(const QPalette& palette, const QColor& background)
 {
     const QColor ink = palette.color(QPalette::PlaceholderText);

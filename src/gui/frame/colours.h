@@ -19,4 +19,9 @@ QColor with_contrast(const QColor& colour, const QColor& background, double rati
 // be translucent), made legible as text: 4.5:1.
 QColor placeholder_colour(const QPalette& palette, const QColor& background);
 
+// The colour of the remarks under a result: a dark amber on a light window,
+// a light one on a dark window, apart from the text's colour and legible as
+// text (4.5:1 against the window).
+QColor remark_colour(const QPalette& palette);
+
 } // namespace velmora::gui

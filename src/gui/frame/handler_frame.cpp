@@ -1,5 +1,6 @@
 #include "gui/frame/handler_frame.h"
 
+#include "calculations/page_run.h"
 #include "calculations/page_text.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_panel.h"
@@ -10,6 +11,7 @@
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -29,6 +31,15 @@ void show_remarks(PageState* page, const QStringList& remarks)
     if (line->text() != text)
         line->setText(text);
     line->setVisible(!text.isEmpty());
+    // Placed under the result now, not when the event loop comes round to
+    // it: until then it lay over the result, where a click or a screen
+    // reader's hit test found it instead.
+    // The line that holds it first, then the page's layout, which makes room.
+    for (QWidget* holder = line->parentWidget(); holder && !holder->isWindow(); holder = holder->parentWidget()) {
+        QCoreApplication::sendPostedEvents(holder, QEvent::LayoutRequest);
+        if (holder->layout())
+            break;
+    }
 }
 
 // The error text in place of the result (a label or a text area), told to a
@@ -42,7 +53,7 @@ void show_error_text(PageState& page, const Computation* c)
         text->setPlainText(kErrorText);
     if (result)
         result->setAccessibleDescription(result_description(result));
-    show_remarks(&page, {});
+    show_remarks(&page, c ? c->remarks : QStringList());
     QStringList fields;
     if (c) {
         for (const FormEntry& entry : c->form) {
@@ -54,6 +65,8 @@ void show_error_text(PageState& page, const Computation* c)
     if (!fields.isEmpty())
         spoken += (fields.size() == 1 ? u" — champ illisible : "_s : u" — champs illisibles : "_s)
             + fields.join(u", "_s);
+    else if (c && !c->remarks.isEmpty())
+        spoken += u'\n' + remark_text(c->remarks); // why the arithmetic stopped
     announce(result ? result : page.page(), french_typography(spoken));
 }
 
@@ -66,9 +79,20 @@ void record_failure(Computation& c)
     c.remarks.clear();
     c.shown.clear();
     c.unreadable.clear();
+    // Why, on the remark line: each field that could not be read, or the
+    // step that met a fault and what made it.
     for (const FormEntry& entry : std::as_const(c.form)) {
-        if (!entry.choice && !parse_number(entry.text))
-            c.unreadable.append(entry.name);
+        if (entry.choice || parse_number(entry.text))
+            continue;
+        c.unreadable.append(entry.name);
+        const QString why = unreadable_reason(entry.text);
+        c.remarks << u"« "_s + entry.label + u" » illisible (« "_s + entry.text + u" ») : "_s
+                + (why.isEmpty() ? u"ce n'est pas un nombre"_s : why);
+    }
+    if (c.unreadable.isEmpty() && c.definition) {
+        const std::string why = calc::failure_reason(*c.definition, c.sheet);
+        if (!why.empty())
+            c.remarks << QString::fromStdString(why);
     }
 }
 
@@ -118,7 +142,13 @@ QString remark_text(const QStringList& remarks)
 {
     if (remarks.isEmpty())
         return {};
-    return french_typography(u"Remarque : "_s + remarks.join(u" ; "_s));
+    if (remarks.size() == 1)
+        return french_typography(u"Remarque : "_s + remarks.first());
+    // One a line: a remark may hold a « ; » of its own.
+    QString text = french_typography(u"Remarques :"_s);
+    for (const QString& remark : remarks)
+        text += u"\n• "_s + french_typography(remark);
+    return text;
 }
 
 void run_handler(PageState& page, const std::function<void()>& handler)
@@ -160,7 +190,7 @@ void compute(PageState& page)
                 throw UnreadableField(entry.name);
             inputs.fields.push_back(calc::enter(c.sheet, *entry.row, *value));
         }
-        const calc::Outcome outcome = definition.formula ? definition.formula(c.sheet, inputs) : calc::Outcome{};
+        const calc::Outcome outcome = calc::evaluate(definition, c.sheet, inputs);
         for (const std::string& remark : outcome.remarks)
             c.remarks << text_of(remark);
         if (page.result()) {
@@ -179,6 +209,8 @@ void compute(PageState& page)
                                 .unit = text_of(result.unit.symbol)});
             }
             show_text(page, c, text);
+        } else {
+            show_remarks(&page, c.remarks);
         }
         // After the result: a fault above leaves the chart as it was.
         if (definition.chart && page.chart())

@@ -184,6 +184,8 @@ public:
             add_result_label();
         else if (definition_.widget == calc::ResultWidget::TextArea)
             add_result_text();
+        else
+            layout_->addWidget(make_remark_line()); // under the button, hidden until a remark applies
         if (definition_.chart && !definition_.group.empty())
             add_chart(*definition_.chart);
         explain();
@@ -250,6 +252,7 @@ private:
         remark->setObjectName(u"remark_line"_s);
         remark->setWordWrap(true);
         remark->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        dress_remark_line(remark);
         remark->hide();
         state_->set_remark_line(remark);
         return remark;

@@ -7,6 +7,7 @@
 #include "gui/frame/field_focus.h"
 #include "gui/frame/handler_frame.h"
 #include "gui/frame/page_state.h"
+#include "numbers/number_parse.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -33,11 +34,41 @@ QString stale_description()
 
 QString unreadable_description(const QString& text)
 {
-    static const QRegularExpression decimal_comma(u"\\d,\\d"_s);
-    if (decimal_comma.match(text).hasMatch())
-        return french_typography(u"Valeur illisible : le séparateur décimal est le point"_s);
-    return u"Valeur illisible"_s;
+    const QString why = unreadable_reason(text);
+    return why.isEmpty() ? u"Valeur illisible"_s : french_typography(u"Valeur illisible : "_s + why);
 }
+
+// Keeps a remark line in its colour when its window's palette changes.
+class RemarkDress : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange && !restyling_) {
+            auto* line = static_cast<QLabel*>(watched);
+            restyling_ = true;
+            if (!line->font().italic()) // stale, it keeps the stale look
+                colour(line);
+            restyling_ = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+public:
+    static void colour(QLabel* line)
+    {
+        QPalette palette = line->palette();
+        // Against the window as its parent paints it, not the line's own.
+        const QPalette around = line->parentWidget() ? line->parentWidget()->palette() : palette;
+        palette.setColor(QPalette::WindowText, remark_colour(around));
+        line->setPalette(palette);
+    }
+
+private:
+    bool restyling_ = false;
+};
 
 void mark_result(QWidget* result, bool stale)
 {
@@ -58,6 +89,8 @@ void mark_result(QWidget* result, bool stale)
         result->setPalette(QPalette());
         result->setFont(QFont());
         result->setAccessibleDescription(result_description(result));
+        if (result->objectName() == u"remark_line"_s)
+            RemarkDress::colour(static_cast<QLabel*>(result));
     }
 }
 
@@ -165,6 +198,13 @@ void watch_page_state(PageState& page)
                              [&page, row] { row_changed(page, row); });
     }
     QObject::connect(&page, &PageState::computed, &page, [&page] { computed(page); });
+}
+
+void dress_remark_line(QLabel* line)
+{
+    line->setIndent(12);
+    RemarkDress::colour(line);
+    line->installEventFilter(new RemarkDress(line));
 }
 
 } // namespace velmora::gui

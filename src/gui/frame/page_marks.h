@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+
 namespace velmora::gui {
 
 class PageState;
@@ -16,5 +18,10 @@ class PageState;
 //   between digits is the first thing a French user types).
 // Call once the page is complete.
 void watch_page_state(PageState& page);
+
+// The look of a page's remark line, apart from its result: indented, in the
+// remark colour of the window's palette (4.5:1), followed when the palette
+// changes (a desktop turned dark).
+void dress_remark_line(QLabel* line);
 
 } // namespace velmora::gui

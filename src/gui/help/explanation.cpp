@@ -215,6 +215,8 @@ QString explanation_text(const Explanation& e)
     else
         html += u"<p>"_s + rich(u"« "_s + kErrorText + u" » s'affiche :"_s) + u"</p>"_s
             + html_list(e.errors);
+    if (!e.references.isEmpty())
+        html += u"<p>"_s + rich(u"Références :"_s) + u"</p>"_s + html_list(e.references);
     return preserving_spaces(html);
 }
 
@@ -293,6 +295,10 @@ Explanation explanation_of_page(const calc::PageDefinition& page)
     QStringList symbols;
     for (const calc::Row& row : page.rows)
         symbols << QString::fromStdString(calc::symbol_line(row));
+    QStringList references;
+    for (const calc::Source& source : prose.references)
+        references << QString::fromUtf8(source.short_name.data(), qsizetype(source.short_name.size())) + u" : "_s
+                + QString::fromUtf8(source.full.data(), qsizetype(source.full.size()));
     return {.tooltip = QString::fromUtf8(page.tooltip.data(), qsizetype(page.tooltip.size())),
             .method = QString::fromStdString(prose.method),
             .context = QString::fromStdString(prose.context),
@@ -300,7 +306,8 @@ Explanation explanation_of_page(const calc::PageDefinition& page)
             .symbols = symbols,
             .constants = texts(prose.constants),
             .limits = QString::fromStdString(prose.limits),
-            .errors = texts(prose.errors)};
+            .errors = texts(prose.errors),
+            .references = references};
 }
 
 const Explanation& PageExplanation::get() const

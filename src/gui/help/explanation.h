@@ -29,6 +29,7 @@ struct Explanation {
     QStringList constants{};  // every constant the formula uses, with its value
     QString limits{};         // where the formula holds, what it leaves out
     QStringList errors{};     // each case in which the page shows its error text
+    QStringList references{}; // every text its remarks and limits cite, in full
 };
 
 // The explanation of a page as its definition gives it: its prose, its

@@ -319,6 +319,17 @@ void write_explanation_parts(Writer& out, const Computation& c)
         out.heading(2, u"Limites"_s);
         out.paragraph(french_typography(e->limits));
     }
+    if (!e->references.isEmpty()) {
+        out.heading(2, u"Références"_s);
+        QStringList rich;
+        QStringList plain;
+        for (const QString& reference : e->references) {
+            const QString typeset = french_typography(reference);
+            rich << typeset.toHtmlEscaped();
+            plain << typeset;
+        }
+        out.list(rich, plain);
+    }
 }
 
 void write_chart(Writer& out, const Computation& c, qreal pixel_ratio)
