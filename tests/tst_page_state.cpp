@@ -99,6 +99,8 @@ private slots:
     void unreadable_field();
     void arriving_selects_the_first_field_data();
     void arriving_selects_the_first_field();
+    void remark_line_reads_as_one_data();
+    void remark_line_reads_as_one();
 
 private:
     std::unique_ptr<Velmora> window;
@@ -368,4 +370,57 @@ void TestPageState::arriving_selects_the_first_field()
 }
 
 VELMORA_TEST_MAIN(TestPageState)
+void TestPageState::remark_line_reads_as_one_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("a light desktop") << false;
+    QTest::newRow("a dark desktop") << true;
+}
+
+// Under the result's text, not over it; indented, in a colour of its own that
+// still reads at 4.5:1 on the page, light or dark; back to it after a stale
+// spell.
+void TestPageState::remark_line_reads_as_one()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QApplication::setPalette(velmora::test::dark_palette());
+        QCoreApplication::processEvents();
+    }
+    window->show();
+    QWidget* page = show_page(*window, u"Calcul de Diamètres");
+    QVERIFY(page);
+    PageState* state = PageState::of(page);
+    QVERIFY(press(page));
+    QLabel* line = state->remark_line();
+    QVERIFY(line && line->isVisible());
+    QCoreApplication::processEvents();
+    QWidget* result = state->result();
+    // The result's text is centred in its row, the remark line under that text.
+    const QRect line_area(line->mapTo(page, QPoint()), line->size());
+    const QRect result_area(result->mapTo(page, QPoint()), result->size());
+    const int text_bottom = result_area.top() + (result_area.height() + result->fontMetrics().height()) / 2;
+    QVERIFY2(line_area.top() >= text_bottom && line_area.bottom() <= result_area.bottom(),
+             qPrintable(u"remark line at y = %1 to %2, result's text to y = %3, its row to %4"_s.arg(line_area.top())
+                            .arg(line_area.bottom())
+                            .arg(text_bottom)
+                            .arg(result_area.bottom())));
+    QVERIFY(line->indent() > 0 || line->contentsMargins().left() > 0);
+    const ResultLook remark = look_of(line);
+    const ResultLook shown = look_of(result);
+    QVERIFY2(remark.ink != shown.ink, qPrintable(remark.ink.name()));
+    QVERIFY2(contrast(remark.ink, remark.paper) >= 4.5,
+             qPrintable(remark.ink.name() + u" on "_s + remark.paper.name()));
+    QCOMPARE(remark.paper, page->palette().color(QPalette::Window));
+
+    QVERIFY(change_first_row(*state));
+    QVERIFY(look_of(line).italic);
+    QVERIFY(press(page));
+    QCOMPARE(look_of(line).ink, remark.ink);
+    QVERIFY(!look_of(line).italic);
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+}
+
 #include "tst_page_state.moc"
