@@ -41,7 +41,9 @@ Outcome diameter_formula(Worksheet& w, const Inputs& in)
         return {.message = "Méthode Colebrook à implémenter"};
     const Term D = manning_pipe_diameter(Q, S, n, w.constant({.symbol = "π", .value = kPagePi}));
     const Term in_mm = w.convert(D, D * 1000.0, "mm");
-    return {.values = {in_mm.value()}, .remarks = diameter_remarks(D.value(), Q.value(), S.value(), n.value())};
+    return {.values = {in_mm.value()},
+            .remarks = diameter_remarks(D.value(), Q.value(), S.value(), n.value()),
+            .stated = {retained_nominal_diameter(D.value())}};
 }
 
 Prose diameter_prose()
@@ -224,6 +226,11 @@ const PageDefinition& diameter_page()
                      .quantity = Quantity::Diameter,
                      .unit = kMillimetre,
                      .decimals = 1}},
+        .stated = {{.name = "DN retenu",
+                    .symbol = "DN",
+                    .quantity = Quantity::Diameter,
+                    .unit = kMillimetre,
+                    .decimals = 0}},
         .formula = diameter_formula,
         .prose = diameter_prose,
     };

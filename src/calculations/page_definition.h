@@ -24,7 +24,8 @@ namespace velmora::calc {
 enum class Quantity {
     None,
     Flow,            // a flow at an instant: m³/s, L/s, m³/h
-    DailyFlow,       // a volume a day: m³/jour
+    WastewaterFlow,  // a wastewater flow a day: a plant's capacity, the flow whose loads are counted
+    DailyFlow,       // a term of a water balance, a volume a day: m³/jour
     DailyVolume,     // a day's consumption, in m³
     Diameter,
     PipeLength,
@@ -40,9 +41,11 @@ enum class Quantity {
     ReturnPeriod,
     RainIntensity,
     RainDepth,
-    Area,
+    Area,            // a catchment's
+    FilterArea,      // a treatment plant's filters
     RunoffCoefficient,
     Volume,
+    FireReserve,     // set by the risk, under the fire regulation: no page computes one
     PeakFactor,
     Efficiency,
     Power,
@@ -127,6 +130,9 @@ struct Outcome {
     std::vector<std::string> remarks{};    // what practice would remark, in order
     std::vector<std::vector<Point>> lines{}; // a line chart: each series' points
     std::vector<double> bars{};            // a bar chart: each bar's value
+    // The values its remarks state, one per `PageDefinition::stated`; none
+    // where no remark states it (no DN beyond the series).
+    std::vector<std::optional<double>> stated{};
 };
 
 // What the formula is given: each field's term, in the formula's unit, and
@@ -178,6 +184,9 @@ struct PageDefinition {
     ResultWidget widget = ResultWidget::Label;
     std::vector<Row> rows{};
     std::vector<Result> results{};
+    // Values a remark states beside the results, which can be carried into
+    // another page as they can (the DN retained).
+    std::vector<Result> stated{};
     std::optional<Chart> chart{};
     // The result label's text before the first computation; empty: its
     // first result's name and « : - ».

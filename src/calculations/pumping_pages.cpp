@@ -279,7 +279,7 @@ const PageDefinition& reservoir_page()
             {.name = "fire_reserve_input",
              .quantity_text = "Réserve incendie",
              .symbol = "Ri",
-             .quantity = Quantity::Volume,
+             .quantity = Quantity::FireReserve,
              .unit = kCubicMetre,
              .initial = "500",
              .note = "selon le risque, que fixe le règlement départemental de défense extérieure contre l'incendie",

@@ -148,6 +148,14 @@ std::string pipe_text(const char* what, double dn_mm, const Pipe& p, double flow
 
 } // namespace
 
+std::optional<double> retained_nominal_diameter(double diameter_m)
+{
+    if (!std::isfinite(diameter_m) || diameter_m <= 0)
+        return std::nullopt;
+    const double* next = nominal_at_or_above(diameter_m * 1000);
+    return next ? std::optional<double>(*next) : std::nullopt;
+}
+
 std::vector<std::string> diameter_remarks(double diameter_m, double flow, double slope, double roughness_n)
 {
     if (!std::isfinite(diameter_m) || diameter_m <= 0)
@@ -155,7 +163,7 @@ std::vector<std::string> diameter_remarks(double diameter_m, double flow, double
     std::vector<std::string> remarks;
     manning_slips(remarks, slope, roughness_n);
     const double mm = diameter_m * 1000;
-    const double* next = nominal_at_or_above(mm);
+    const std::optional<double> next = retained_nominal_diameter(diameter_m);
     if (!next) {
         // Shown as the last nominal diameter, it is above it all the same.
         const std::string unrounded = shown(mm, 1) <= kNominalDiameters.back() ? " (" + fixed(mm, 2) + " mm avant l'arrondi)" : "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,12 @@ inline constexpr double kMaxManningN = 0.05;
 inline constexpr double kMaxSlope = 0.2;       // m/m
 inline constexpr double kMaxPeakFactor = 5;
 inline constexpr double kMinPumpEfficiency = 0.3;
+
+// « Calcul de Diamètres »: the nominal diameter retained (mm) for the
+// diameter computed (m), the next of the series at or above it, as the
+// remark line states it; none beyond the series, or for no diameter (zero,
+// negative, not finite).
+std::optional<double> retained_nominal_diameter(double diameter_m);
 
 // « Calcul de Diamètres »: the nominal diameter retained at or above the
 // diameter (m) and what it gives at the design flow (m³/s): full-section
