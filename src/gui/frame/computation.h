@@ -2,6 +2,7 @@
 
 #include "calculations/page_definition.h"
 #include "calculations/worksheet.h"
+#include "gui/frame/carried_from.h"
 #include "gui/charts/chart_data.h"
 #include "gui/help/explanation.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -23,6 +25,7 @@ struct FormEntry {
     QString name;           // the field's objectName
     QString text;           // what it held
     bool choice = false;    // a selection list: `text` is its choice
+    std::optional<CarriedFrom> carried{}; // the value it held was carried from another page
 };
 
 // A number the result shows, with what it is: for the note's tables.
@@ -47,6 +50,10 @@ struct Computation {
     calc::Worksheet sheet;
     QString result;          // the text the result widget shows
     QList<ShownValue> shown;
+    // The formula's values, one per result of the definition, and those its
+    // remarks state (Outcome): what is carried into another page.
+    std::vector<double> values;
+    std::vector<std::optional<double>> stated;
     QStringList remarks;
     bool failed = false;
     QStringList unreadable;  // objectNames of the fields that could not be read

@@ -78,6 +78,8 @@ void record_failure(Computation& c)
     c.result = kErrorText;
     c.remarks.clear();
     c.shown.clear();
+    c.values.clear();
+    c.stated.clear();
     c.unreadable.clear();
     // Why, on the remark line: each field that could not be read, or the
     // step that met a fault and what made it.
@@ -191,6 +193,8 @@ void compute(PageState& page)
             inputs.fields.push_back(calc::enter(c.sheet, *entry.row, *value));
         }
         const calc::Outcome outcome = calc::evaluate(definition, c.sheet, inputs);
+        c.values = outcome.values;
+        c.stated = outcome.stated;
         for (const std::string& remark : outcome.remarks)
             c.remarks << text_of(remark);
         if (page.result()) {

@@ -200,6 +200,11 @@ void watch_page_state(PageState& page)
     QObject::connect(&page, &PageState::computed, &page, [&page] { computed(page); });
 }
 
+bool is_stale(const PageState& page)
+{
+    return page.property(kStale).toBool();
+}
+
 void dress_remark_line(QLabel* line)
 {
     line->setIndent(12);

@@ -19,6 +19,9 @@ class PageState;
 // Call once the page is complete.
 void watch_page_state(PageState& page);
 
+// Whether the page's result is stale now: its form changed since it computed.
+bool is_stale(const PageState& page);
+
 // The look of a page's remark line, apart from its result: indented, in the
 // remark colour of the window's palette (4.5:1), followed when the palette
 // changes (a desktop turned dark).

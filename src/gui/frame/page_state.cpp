@@ -1,6 +1,7 @@
 #include "gui/frame/page_state.h"
 
 #include "calculations/page_text.h"
+#include "gui/frame/carried_from.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/note/journal.h"
 
@@ -74,7 +75,8 @@ Computation& PageState::begin()
                        .label = QString::fromStdString(calc::label_of(row)),
                        .name = widget->objectName(),
                        .text = row_text(widget),
-                       .choice = !row.items.empty()});
+                       .choice = !row.items.empty(),
+                       .carried = carried_from(widget)});
     }
     chart_draws_ = chart_ ? chart_->draws() : 0;
     return c;

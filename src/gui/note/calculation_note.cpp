@@ -207,6 +207,26 @@ void write_data(Writer& out, const Computation& c)
     table.end(out);
 }
 
+// Under the data, each field whose value was carried from another page's
+// result, so that a chain of pages reads as one design: « Q = 833.333 L/s,
+// reporté de Débits de Pointe (Q = 0.833333 m³/s) ».
+void write_carried(Writer& out, const Computation& c)
+{
+    const auto number = [](double value, const QString& unit) {
+        const QString text = QString::fromStdString(calc::Worksheet::number_text(value));
+        return unit.isEmpty() ? text : text + kNoBreakSpace + unit;
+    };
+    for (const FormEntry& entry : c.form) {
+        const auto value = entry.carried && entry.row ? parse_number(entry.text) : std::nullopt;
+        if (!value)
+            continue;
+        const CarriedFrom& from = *entry.carried;
+        out.paragraph(text_of(entry.row->symbol) + u" = "_s + number(*value, text_of(entry.row->unit.symbol))
+                      + u", reporté "_s + of_page(from.page) + u" ("_s + from.symbol + u" = "_s
+                      + number(from.value, from.unit) + u')');
+    }
+}
+
 void write_steps(Writer& out, const Computation& c)
 {
     const auto& steps = c.sheet.steps();
@@ -357,6 +377,7 @@ void write_note(Writer& out, const Computation& c, qreal pixel_ratio)
     if (c.explanation && !c.explanation->get().method.isEmpty())
         out.paragraph(french_typography(u"Méthode : "_s + c.explanation->get().method));
     write_data(out, c);
+    write_carried(out, c);
     write_steps(out, c);
     write_result(out, c);
     write_explanation_parts(out, c);
