@@ -3,6 +3,7 @@
 #include "calculations/page_text.h"
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
+#include "gui/carry/carry.h"
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/field_focus.h"
@@ -331,6 +332,8 @@ private:
         QObject::connect(note, &QShortcut::activated, page_, [state = state_] {
             copy_note(*state, QApplication::focusWidget());
         });
+        // Ctrl+Shift+R, and the chart's « Reporter dans ».
+        add_carrying(*state_);
     }
 
     const calc::PageDefinition& definition_;

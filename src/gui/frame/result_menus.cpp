@@ -1,5 +1,6 @@
 #include "gui/frame/result_menus.h"
 
+#include "gui/carry/carry.h"
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/note/journal.h"
@@ -129,6 +130,7 @@ void make_copyable(QLabel* label, PageState* state)
         select_all->setShortcut(QKeySequence::SelectAll);
         menu->addSeparator();
         add_note_actions(menu, state, label);
+        add_carry_menu(menu, *state);
         menu->popup(label->mapToGlobal(pos));
     });
 }
@@ -142,6 +144,7 @@ void add_note_menu(QTextEdit* text, PageState* state)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         add_note_actions(menu, state, text);
+        add_carry_menu(menu, *state);
         menu->popup(text->viewport()->mapToGlobal(pos));
     });
 }
