@@ -16,6 +16,8 @@ find_managed_window
 xdotool windowactivate --sync "$window"
 sleep 0.5 # the first activation puts the focus in the first field
 /usr/bin/python3 "$here/atspi_check.py" "$app_pid" "$title" "$session_dir/pages.json" || fail "see above; stderr: $(tail -c 2000 "$session_dir/err.log")"
+# « Reporter dans » from the keyboard, on the page atspi_check.py computed.
+/usr/bin/python3 "$here/atspi_carry.py" "$app_pid" "$title" || fail "see above; stderr: $(tail -c 2000 "$session_dir/err.log")"
 kill -0 "$app_pid" || fail "the program ended: $(tail -c 2000 "$session_dir/err.log")"
 [ ! -s "$session_dir/out.log" ] || fail "stdout: $(cat "$session_dir/out.log")"
 [ ! -s "$session_dir/err.log" ] || fail "stderr: $(cat "$session_dir/err.log")"
