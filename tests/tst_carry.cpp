@@ -46,65 +46,82 @@ using velmora::gui::PageState;
 
 namespace {
 
-// A pair offered: the source page computed from `fields` (and `choice`), its
-// value `value` (the submenu of a page with several values to carry; empty
-// where it has one), carried into field `field` of page `target`, whose menu
-// entry reads `entry`. One unit of the source is numerator/denominator of
-// the target's.
-struct Pair {
-    const char16_t* source;
+// A page computed from `fields` (and `choice`) as a source of values.
+struct Source {
+    const char16_t* page;
     const char16_t* fields;
-    const char16_t* choice;
+    const char16_t* choice = u"";
+};
+
+// A pair offered: the value `value` of `from` (the submenu of a page with
+// several values to carry; empty where it has one) carried into field
+// `field` of page `target`, whose menu entry reads `entry`. One unit of the
+// source is numerator/denominator of the target's.
+struct Pair {
+    Source from;
     const char16_t* value;
     const char16_t* target;
     const char16_t* field;
     const char16_t* entry;
-    long numerator;
-    long denominator;
+    long numerator = 1;
+    long denominator = 1;
 };
 
+// The sources, with inputs that give values whose last bits matter (no round
+// numbers): 0.08343333333333333 m³/s · 1000 and / 0.001 differ in their last
+// bit, and so do 0.8340166666666667 m³/s · 3600 and / (1/3600).
+const Source kDiameter{.page = u"Calcul de Diamètres", .fields = u"flow_rate_input=123.4", .choice = u"Manning"};
+const Source kHeadLoss{.page = u"Pertes de Charge", .fields = u"hl_length_input=123.4"};
+const Source kRainfall{
+    .page = u"Intensité de Pluie", .fields = u"duration_input=7;return_period_input=3", .choice = u"Montana"};
+const Source kPeakIntoLitres{.page = u"Débits de Pointe",
+                             .fields = u"peak_area_input=5006;peak_coeff_input=0.6;peak_intensity_input=100"};
+const Source kPeakIntoHours{.page = u"Débits de Pointe",
+                            .fields = u"peak_area_input=50041;peak_coeff_input=0.6;peak_intensity_input=100"};
+const Source kHmt{.page = u"Calcul HMT",
+                  .fields = u"static_head_input=3.1;friction_loss_input=1.7;velocity_head_input=0.23"};
+const Source kPump{.page = u"Sélection de Pompes", .fields = u"required_flow_input=123.456;required_head_input=31.7"};
+const Source kTreatment{.page = u"Stations d'Épuration", .fields = u"pop_equiv_input=12345"};
+
 // Every pair the window must offer, from the quantities of its pages: a flow
-// goes into a flow field, whatever its unit; a head loss into the HMT's
-// losses, a pump head into the pump pages; no volume, area, load, velocity or
-// power has a field of another page to go to. The inputs give values whose
-// last bits matter (no round numbers).
+// goes into a flow field, whatever its unit; a diameter into a diameter; a
+// head loss into the HMT's losses, a pump head into the pump pages; no
+// volume, area, load, velocity or power has a field of another page to go to.
 const Pair kPairs[] = {
-    {u"Calcul de Diamètres", u"flow_rate_input=123.4", u"Manning", u"Diamètre recommandé", u"Pertes de Charge",
-     u"hl_diameter_input", u"Pertes de Charge › Diamètre (mm)", 1, 1},
-    {u"Calcul de Diamètres", u"flow_rate_input=123.4", u"Manning", u"Diamètre recommandé", u"Analyse de Vitesses",
-     u"vel_diameter_input", u"Analyse de Vitesses › Diamètre (mm)", 1, 1},
-    {u"Calcul de Diamètres", u"flow_rate_input=123.4", u"Manning", u"DN retenu", u"Pertes de Charge",
-     u"hl_diameter_input", u"Pertes de Charge › Diamètre (mm)", 1, 1},
-    {u"Calcul de Diamètres", u"flow_rate_input=123.4", u"Manning", u"DN retenu", u"Analyse de Vitesses",
-     u"vel_diameter_input", u"Analyse de Vitesses › Diamètre (mm)", 1, 1},
-    {u"Pertes de Charge", u"hl_length_input=123.4", u"", u"", u"Calcul HMT", u"friction_loss_input",
-     u"Calcul HMT › Pertes de charge (m)", 1, 1},
-    {u"Intensité de Pluie", u"duration_input=7;return_period_input=3", u"Montana", u"", u"Débits de Pointe",
-     u"peak_intensity_input", u"Débits de Pointe › Intensité de pluie (mm/h)", 1, 1},
-    // 0.08343333333333333 m³/s · 1000 and / 0.001 differ in their last bit;
-    // so do 0.8340166666666667 m³/s · 3600 and / (1/3600).
-    {u"Débits de Pointe", u"peak_area_input=5006;peak_coeff_input=0.6;peak_intensity_input=100", u"", u"",
-     u"Calcul de Diamètres", u"flow_rate_input", u"Calcul de Diamètres › Débit (L/s)", 1000, 1},
-    {u"Débits de Pointe", u"peak_area_input=5006;peak_coeff_input=0.6;peak_intensity_input=100", u"", u"",
-     u"Pertes de Charge", u"hl_flow_input", u"Pertes de Charge › Débit (L/s)", 1000, 1},
-    {u"Débits de Pointe", u"peak_area_input=50041;peak_coeff_input=0.6;peak_intensity_input=100", u"", u"",
-     u"Sélection de Pompes", u"required_flow_input", u"Sélection de Pompes › Débit requis (m³/h)", 3600, 1},
-    {u"Débits de Pointe", u"peak_area_input=50041;peak_coeff_input=0.6;peak_intensity_input=100", u"", u"",
-     u"Calcul de Puissance", u"power_flow_input", u"Calcul de Puissance › Débit (m³/h)", 3600, 1},
-    {u"Calcul HMT", u"static_head_input=3.1;friction_loss_input=1.7;velocity_head_input=0.23", u"", u"",
-     u"Sélection de Pompes", u"required_head_input", u"Sélection de Pompes › Hauteur requise (m)", 1, 1},
-    {u"Calcul HMT", u"static_head_input=3.1;friction_loss_input=1.7;velocity_head_input=0.23", u"", u"",
-     u"Calcul de Puissance", u"power_head_input", u"Calcul de Puissance › Hauteur (m)", 1, 1},
-    {u"Sélection de Pompes", u"required_flow_input=123.456;required_head_input=31.7", u"", u"Débit requis",
-     u"Calcul de Diamètres", u"flow_rate_input", u"Calcul de Diamètres › Débit (L/s)", 5, 18},
-    {u"Sélection de Pompes", u"required_flow_input=123.456;required_head_input=31.7", u"", u"Débit requis",
-     u"Pertes de Charge", u"hl_flow_input", u"Pertes de Charge › Débit (L/s)", 5, 18},
-    {u"Sélection de Pompes", u"required_flow_input=123.456;required_head_input=31.7", u"", u"Débit requis",
-     u"Calcul de Puissance", u"power_flow_input", u"Calcul de Puissance › Débit (m³/h)", 1, 1},
-    {u"Sélection de Pompes", u"required_flow_input=123.456;required_head_input=31.7", u"", u"Hauteur requise",
-     u"Calcul de Puissance", u"power_head_input", u"Calcul de Puissance › Hauteur (m)", 1, 1},
-    {u"Stations d'Épuration", u"pop_equiv_input=12345", u"", u"", u"Charge Polluante", u"flow_rate_input",
-     u"Charge Polluante › Débit (m³/jour)", 1, 1},
+    {.from = kDiameter, .value = u"Diamètre recommandé", .target = u"Pertes de Charge", .field = u"hl_diameter_input",
+     .entry = u"Pertes de Charge › Diamètre (mm)"},
+    {.from = kDiameter, .value = u"Diamètre recommandé", .target = u"Analyse de Vitesses",
+     .field = u"vel_diameter_input", .entry = u"Analyse de Vitesses › Diamètre (mm)"},
+    {.from = kDiameter, .value = u"DN retenu", .target = u"Pertes de Charge", .field = u"hl_diameter_input",
+     .entry = u"Pertes de Charge › Diamètre (mm)"},
+    {.from = kDiameter, .value = u"DN retenu", .target = u"Analyse de Vitesses", .field = u"vel_diameter_input",
+     .entry = u"Analyse de Vitesses › Diamètre (mm)"},
+    {.from = kHeadLoss, .value = u"", .target = u"Calcul HMT", .field = u"friction_loss_input",
+     .entry = u"Calcul HMT › Pertes de charge (m)"},
+    {.from = kRainfall, .value = u"", .target = u"Débits de Pointe", .field = u"peak_intensity_input",
+     .entry = u"Débits de Pointe › Intensité de pluie (mm/h)"},
+    {.from = kPeakIntoLitres, .value = u"", .target = u"Calcul de Diamètres", .field = u"flow_rate_input",
+     .entry = u"Calcul de Diamètres › Débit (L/s)", .numerator = 1000},
+    {.from = kPeakIntoLitres, .value = u"", .target = u"Pertes de Charge", .field = u"hl_flow_input",
+     .entry = u"Pertes de Charge › Débit (L/s)", .numerator = 1000},
+    {.from = kPeakIntoHours, .value = u"", .target = u"Sélection de Pompes", .field = u"required_flow_input",
+     .entry = u"Sélection de Pompes › Débit requis (m³/h)", .numerator = 3600},
+    {.from = kPeakIntoHours, .value = u"", .target = u"Calcul de Puissance", .field = u"power_flow_input",
+     .entry = u"Calcul de Puissance › Débit (m³/h)", .numerator = 3600},
+    {.from = kHmt, .value = u"", .target = u"Sélection de Pompes", .field = u"required_head_input",
+     .entry = u"Sélection de Pompes › Hauteur requise (m)"},
+    {.from = kHmt, .value = u"", .target = u"Calcul de Puissance", .field = u"power_head_input",
+     .entry = u"Calcul de Puissance › Hauteur (m)"},
+    {.from = kPump, .value = u"Débit requis", .target = u"Calcul de Diamètres", .field = u"flow_rate_input",
+     .entry = u"Calcul de Diamètres › Débit (L/s)", .numerator = 5, .denominator = 18},
+    {.from = kPump, .value = u"Débit requis", .target = u"Pertes de Charge", .field = u"hl_flow_input",
+     .entry = u"Pertes de Charge › Débit (L/s)", .numerator = 5, .denominator = 18},
+    {.from = kPump, .value = u"Débit requis", .target = u"Calcul de Puissance", .field = u"power_flow_input",
+     .entry = u"Calcul de Puissance › Débit (m³/h)"},
+    {.from = kPump, .value = u"Hauteur requise", .target = u"Calcul de Puissance", .field = u"power_head_input",
+     .entry = u"Calcul de Puissance › Hauteur (m)"},
+    {.from = kTreatment, .value = u"", .target = u"Charge Polluante", .field = u"flow_rate_input",
+     .entry = u"Charge Polluante › Débit (m³/jour)"},
 };
 
 QString q(const char16_t* text)
@@ -422,7 +439,7 @@ void TestCarry::offered_pairs()
         QVERIFY(state);
         QStringList expected;
         for (const Pair& pair : kPairs) {
-            if (q(pair.source) != title)
+            if (q(pair.from.page) != title)
                 continue;
             const QString line = q(pair.value).isEmpty() ? q(pair.entry) : q(pair.value) + u'|' + q(pair.entry);
             if (!expected.contains(line))
@@ -444,7 +461,7 @@ void TestCarry::carried_exactly_data()
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(std::size(kPairs)); ++i) {
         const Pair& pair = kPairs[i];
-        const QString name = q(pair.source) + u" / "_s + (q(pair.value).isEmpty() ? u"résultat"_s : q(pair.value))
+        const QString name = q(pair.from.page) + u" / "_s + (q(pair.value).isEmpty() ? u"résultat"_s : q(pair.value))
             + u" → "_s + q(pair.entry);
         QTest::newRow(qPrintable(name)) << i;
     }
@@ -457,10 +474,10 @@ void TestCarry::carried_exactly()
 {
     QFETCH(int, index);
     const Pair& pair = kPairs[index];
-    PageState* source = computed(q(pair.source), q(pair.fields), q(pair.choice));
+    PageState* source = computed(q(pair.from.page), q(pair.from.fields), q(pair.from.choice));
     QVERIFY(source);
-    const std::optional<double> value = recorded(*source, q(pair.value));
-    QVERIFY2(value && std::isfinite(*value), "the source computed no value");
+    const double value = recorded(*source, q(pair.value)).value_or(NAN);
+    QVERIFY2(std::isfinite(value), "the source computed no value");
     QAction* entry = target_entry(*source, q(pair.value), q(pair.entry));
     QVERIFY2(entry, qPrintable(u"no entry "_s + q(pair.entry)));
     QVERIFY(entry->isEnabled());
@@ -470,10 +487,10 @@ void TestCarry::carried_exactly()
     // 5, then the division by 18).
     double expected = 0;
     if (pair.denominator == 1) {
-        expected = exactly_scaled(*value, unsigned(pair.numerator), 0);
+        expected = exactly_scaled(value, unsigned(pair.numerator), 0);
     } else {
-        const long double exact = static_cast<long double>(*value) * pair.numerator / pair.denominator;
-        expected = static_cast<double>(*value * double(pair.numerator) / double(pair.denominator));
+        const long double exact = static_cast<long double>(value) * pair.numerator / pair.denominator;
+        expected = value * double(pair.numerator) / double(pair.denominator);
         QVERIFY2(std::fabs(static_cast<long double>(expected) - exact)
                      <= static_cast<long double>(std::nextafter(expected, INFINITY) - expected),
                  "the mixed conversion strays beyond one rounding");
@@ -487,7 +504,7 @@ void TestCarry::carried_exactly()
     VERIFY_EXACT(read_back(text), expected);
     QCOMPARE(written_digits(text), shortest_digits(expected));
     if (pair.numerator == 1 && pair.denominator == 1)
-        VERIFY_EXACT(read_back(text), *value); // the same unit: the very double
+        VERIFY_EXACT(read_back(text), value); // the same unit: the very double
     // Shown, focused, its text selected for typing over.
     QVERIFY(target_page->isVisible());
     QTRY_VERIFY(target->hasFocus());
@@ -689,8 +706,8 @@ void TestCarry::key_and_menus()
     QVERIFY(focus_on(duration));
     QTest::keyClick(duration, Qt::Key_Return);
     QTest::keyClick(duration, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    QMenu* popup = nullptr;
-    QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QCOMPARE(popup->title(), u"Reporter dans"_s);
     QVERIFY(popup->activeAction());
     QCOMPARE(entry_text(popup->activeAction()), u"Débits de Pointe › Intensité de pluie (mm/h)"_s);
@@ -699,6 +716,30 @@ void TestCarry::key_and_menus()
     QLineEdit* intensity = field(peak, u"peak_intensity_input"_s);
     QTRY_VERIFY(intensity->hasFocus());
     QCOMPARE(intensity->text(), u"1.6"_s);
+
+    // On a page with several values, Return opens a value's fields and the
+    // keys go on in them: Down, Return carries into the second.
+    QWidget* diameter = show_page(*window, u"Calcul de Diamètres");
+    QLineEdit* flow = field(diameter, u"flow_rate_input"_s);
+    QVERIFY(focus_on(flow));
+    QTest::keyClick(flow, Qt::Key_Return);
+    QTest::keyClick(flow, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup->activeAction());
+    QVERIFY(entry_text(popup->activeAction()).startsWith(u"Diamètre recommandé ("_s));
+    // The keys to the menu on top, which has them.
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() != popup);
+    auto* values = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(values && values->activeAction());
+    QCOMPARE(entry_text(values->activeAction()), u"Pertes de Charge › Diamètre (mm)"_s);
+    QTest::keyClick(values, Qt::Key_Down);
+    QCOMPARE(entry_text(values->activeAction()), u"Analyse de Vitesses › Diamètre (mm)"_s);
+    QTest::keyClick(values, Qt::Key_Return);
+    QLineEdit* velocity_diameter = field(page_titled(*window, u"Analyse de Vitesses"), u"vel_diameter_input"_s);
+    QTRY_VERIFY(velocity_diameter->hasFocus());
+    QVERIFY(velocity_diameter->text().startsWith(u"294.81"_s));
 
     // The result label's own menu, and a text area's, opened with a right click.
     QWidget* label = result_widget(show_page(*window, u"Intensité de Pluie"));

@@ -11,6 +11,7 @@
 #include "numbers/number_format.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -116,19 +117,21 @@ Picked pick(const PageState& page, const calc::Carriable& carriable)
     // pass for the result of values the page does not hold.
     if (is_stale(page))
         return {.value = std::nullopt, .why = u"résultat à recalculer"_s};
-    std::optional<double> value;
+    double value = 0;
     if (carriable.stated) {
-        if (carriable.index >= last->stated.size() || !last->stated[carriable.index])
+        const std::optional<double> stated =
+            carriable.index < last->stated.size() ? last->stated[carriable.index] : std::nullopt;
+        if (!stated)
             return {.value = std::nullopt, .why = u"non donné par ce calcul"_s};
-        value = last->stated[carriable.index];
+        value = *stated;
     } else {
         if (carriable.index >= last->values.size())
             return {.value = std::nullopt, .why = u"aucune valeur calculée"_s};
         value = last->values[carriable.index];
     }
-    if (std::isnan(*value))
+    if (std::isnan(value))
         return {.value = std::nullopt, .why = u"résultat non numérique (nan)"_s};
-    if (std::isinf(*value))
+    if (std::isinf(value))
         return {.value = std::nullopt, .why = u"résultat infini"_s};
     return {.value = value, .why = {}};
 }
@@ -196,10 +199,11 @@ void add_targets(QMenu* menu, const PageState& page, const Offer& offer, const P
         previous = target.page;
         const calc::Row& row = target.page->definition().rows.at(target.row);
         QString text = target.page->title() + u" › "_s + QString::fromStdString(calc::quantity_of(row));
+        const std::optional<double> computed = picked.value;
         QString why = picked.why;
         double converted = 0;
-        if (picked.value) {
-            converted = calc::converted_value(*picked.value, value.unit, row.unit);
+        if (computed) {
+            converted = calc::converted_value(*computed, value.unit, row.unit);
             if (!std::isfinite(converted))
                 why = u"hors d'échelle en "_s + text_of(row.unit.symbol);
         }
@@ -207,14 +211,14 @@ void add_targets(QMenu* menu, const PageState& page, const Offer& offer, const P
             text += u" — "_s + why;
         QAction* entry = menu->addAction(text);
         entry->setEnabled(why.isEmpty());
-        if (!why.isEmpty())
+        if (!computed || !why.isEmpty())
             continue;
         const Carry carry{.target = target.page,
                           .row = target.row,
                           .value = converted,
                           .from = {.page = page.title(),
                                    .symbol = text_of(value.symbol),
-                                   .value = *picked.value,
+                                   .value = *computed,
                                    .unit = text_of(value.unit.symbol),
                                    .text = format_shortest(converted)}};
         QObject::connect(entry, &QAction::triggered, entry, [carry] { carry_now(carry); });
@@ -261,15 +265,13 @@ bool fill(QMenu* menu, const PageState& page)
     return true;
 }
 
-// The first entry that carries something, if any.
-QAction* first_enabled(const QMenu* menu)
+// Whether an entry of `menu` carries something.
+bool any_enabled(const QMenu* menu)
 {
     const auto actions = menu->actions();
-    for (QAction* action : actions) {
-        if (!action->isSeparator() && action->isEnabled())
-            return action;
-    }
-    return nullptr;
+    return std::ranges::any_of(actions, [](const QAction* action) {
+        return !action->isSeparator() && action->isEnabled();
+    });
 }
 
 // The key: the menu where the page's result stands, its first entry active,
@@ -286,8 +288,7 @@ void open_from_key(PageState& page)
                                               u"de cette page"_s));
         return;
     }
-    QAction* first = first_enabled(menu);
-    if (!first) {
+    if (!any_enabled(menu)) {
         const std::vector<Offer> offers = offers_of(page);
         const QString why = offers.empty() ? QString() : pick(page, offers.front().value).why;
         delete menu;
@@ -296,7 +297,12 @@ void open_from_key(PageState& page)
     }
     QWidget* at = page.result() && page.result()->isVisible() ? page.result() : said_from;
     menu->popup(at->mapToGlobal(QPoint(0, at->height())));
-    menu->setActiveAction(first);
+    // Its first entry made active by Down, as a user's key does: an entry
+    // made active otherwise (setActiveAction) leaves the menu out of its
+    // keyboard mode, and on Qt 6.8 a submenu it then opens with Return gets
+    // no key, which go on moving in this one.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
 }
 
 // The chart's entry, shown once the chart is: by then the window holds its
