@@ -4,6 +4,7 @@
 #include "gui/help/explanation.h"
 #include "gui/help/spoken_text.h"
 
+#include <QHash>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -12,17 +13,32 @@ namespace velmora::gui {
 
 namespace {
 
+class CarryMark;
+
+// The fields that hold a mark, each with it: a page's record asks every
+// row at every computation, and looking through a field's children for one
+// cost about 0.1 µs a row.
+QHash<const QWidget*, CarryMark*>& marks()
+{
+    static QHash<const QWidget*, CarryMark*> all;
+    return all;
+}
+
 // The origin of a field's value, kept by the field itself: it ends with the
 // field, and the first change of the field's text forgets it.
 class CarryMark : public QObject {
 public:
-    explicit CarryMark(QLineEdit* field) : QObject(field)
+    explicit CarryMark(QLineEdit* field) : QObject(field), field_(field)
     {
+        marks().insert(field, this);
         QObject::connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (origin && text != origin->text)
                 forget();
         });
     }
+    ~CarryMark() override { marks().remove(field_); }
+    CarryMark(const CarryMark&) = delete;
+    CarryMark& operator=(const CarryMark&) = delete;
 
     void carry(const CarriedFrom& from)
     {
@@ -31,14 +47,14 @@ public:
             own_tooltip_ = field->toolTip();
             own_description_ = field->accessibleDescription();
         }
-        origin = from;
+        origin = std::make_shared<const CarriedFrom>(from);
         const QString text = french_typography(carried_text(from));
         field->setToolTip(text);
         // Units in words: a speech synthesizer spells « m³/s ».
         field->setAccessibleDescription(spoken_form(text));
     }
 
-    std::optional<CarriedFrom> origin;
+    std::shared_ptr<const CarriedFrom> origin;
 
 private:
     void forget()
@@ -49,20 +65,14 @@ private:
         field->setAccessibleDescription(own_description_);
     }
 
+    const QWidget* field_;
     QString own_tooltip_;
     QString own_description_;
 };
 
-// The field's mark, if it has one. (CarryMark has no meta-object of its own:
-// findChild would take any child object for it.)
 CarryMark* mark_of(const QWidget* field)
 {
-    const auto& children = field->children();
-    for (QObject* child : children) {
-        if (auto* mark = dynamic_cast<CarryMark*>(child))
-            return mark;
-    }
-    return nullptr;
+    return marks().value(field, nullptr);
 }
 
 } // namespace
@@ -75,10 +85,10 @@ void mark_carried(QLineEdit* field, const CarriedFrom& from)
     mark->carry(from);
 }
 
-std::optional<CarriedFrom> carried_from(const QWidget* field)
+std::shared_ptr<const CarriedFrom> carried_from(const QWidget* field)
 {
     const CarryMark* mark = field ? mark_of(field) : nullptr;
-    return mark ? mark->origin : std::nullopt;
+    return mark ? mark->origin : nullptr;
 }
 
 QString carried_text(const CarriedFrom& from)

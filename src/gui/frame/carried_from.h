@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -27,8 +27,10 @@ struct CarriedFrom {
 // and they are what they were before.
 void mark_carried(QLineEdit* field, const CarriedFrom& from);
 
-// Where the value `field` holds now was carried from, if it was.
-std::optional<CarriedFrom> carried_from(const QWidget* field);
+// Where the value `field` holds now was carried from, if it was; shared
+// with the records of the computations that read it (a record of a field
+// never carried holds a null pointer, not a copy).
+std::shared_ptr<const CarriedFrom> carried_from(const QWidget* field);
 
 // « Reporté de Débits de Pointe (0.833333 m³/s) »: the value to six
 // significant digits, as the calculation note writes its steps.

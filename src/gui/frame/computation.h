@@ -25,7 +25,7 @@ struct FormEntry {
     QString name;           // the field's objectName
     QString text;           // what it held
     bool choice = false;    // a selection list: `text` is its choice
-    std::optional<CarriedFrom> carried{}; // the value it held was carried from another page
+    std::shared_ptr<const CarriedFrom> carried{}; // the value it held was carried from another page
 };
 
 // A number the result shows, with what it is: for the note's tables.
