@@ -6,6 +6,7 @@
 // published table, and why a computation stops.
 #include "calculations/network_calculations.h"
 #include "calculations/network_pages.h"
+#include "calculations/stormwater_pages.h"
 #include "calculations/page_run.h"
 #include "calculations/page_text.h"
 #include "calculations/part_full.h"
@@ -97,6 +98,12 @@ const RemarkCase kCases[] = {
                "ASTEE 2017)",
      .near = [] { return diameter_remarks(0.2, 0.02, 0.01, 0.012); },
      .near_key = "DN 200 en dessous de 200 mm"},
+    {.name = "B1 a DN fast only when full: its full-section velocity, named so",
+     .shows = [] { return diameter_remarks(0.0547, 0.005, 0.2, 0.012); },
+     .remark = "V = 4.18 m/s à pleine section, au-delà de 4 m/s environ : risque d'abrasion des canalisations et de "
+               "dégradation des joints (pratique courante)",
+     .near = [] { return diameter_remarks(0.0571, 0.005, 0.15, 0.012); },
+     .near_key = "V = "},
     {.name = "B1 the DN's velocity past the erosion limit",
      .shows = [] { return diameter_remarks(0.28905, 0.3, 0.1, 0.012); },
      .remark = "V = 5.31 m/s au débit de projet, au-delà de 4 m/s environ : risque d'abrasion des canalisations et de "
@@ -385,7 +392,7 @@ Inputs typed(const PageDefinition& page, Worksheet& sheet, const std::vector<dou
     std::size_t next = 0;
     for (const Row& row : page.rows) {
         if (row.items.empty())
-            inputs.fields.push_back(enter(sheet, row, values.at(next++)));
+            enter_field(inputs, sheet, row, values.at(next++));
         else
             inputs.choices.emplace_back(row.items.front());
     }
@@ -521,22 +528,34 @@ void TestRemarks::part_full_worked_example()
 
 void TestRemarks::negative_inputs_are_remarked_data()
 {
+    QTest::addColumn<bool>("peak_flow"); // « Débits de Pointe », else « Pertes de Charge »
     QTest::addColumn<std::vector<double>>("values");
     QTest::addColumn<QString>("remark"); // empty: none
-    QTest::newRow("a negative length") << std::vector<double>{200, -100, 50, 0.0015}
+    QTest::newRow("a negative length") << false << std::vector<double>{200, -100, 50, 0.0015}
                                        << u"« Longueur (m): » négatif (-100) : cette grandeur ne peut pas l'être ; "
                                           "saisie à vérifier"_s;
-    QTest::newRow("every value positive") << std::vector<double>{200, 100, 50, 0.0015} << QString();
+    // In the label's unit, as typed: -100 mm/h, not the m/s the formula is given.
+    QTest::newRow("a negative intensity, converted")
+        << true << std::vector<double>{50000, 0.6, -100}
+        << u"« Intensité de pluie (mm/h): » négatif (-100) : cette grandeur ne peut pas l'être ; saisie à vérifier"_s;
+    QTest::newRow("an infinite intensity")
+        << true << std::vector<double>{50000, 0.6, std::numeric_limits<double>::infinity()}
+        << u"« Intensité de pluie (mm/h): » infini (inf) : aucune grandeur ne l'est ; saisie à vérifier"_s;
+    QTest::newRow("every value positive") << false << std::vector<double>{200, 100, 50, 0.0015} << QString();
 }
 
-// C4: a value typed negative where its quantity cannot be, on every page.
+// C4: a value typed negative (or not finite) where its quantity cannot be, on every page.
 void TestRemarks::negative_inputs_are_remarked()
 {
+    QFETCH(bool, peak_flow);
     QFETCH(std::vector<double>, values);
     QFETCH(QString, remark);
+    const PageDefinition& page = peak_flow ? peak_flow_page() : head_loss_page();
     Worksheet sheet;
-    const Outcome outcome = evaluate(head_loss_page(), sheet, typed(head_loss_page(), sheet, values));
-    const bool found = std::ranges::any_of(outcome.remarks, [](const std::string& r) { return r.find("négatif") != std::string::npos; });
+    const Outcome outcome = evaluate(page, sheet, typed(page, sheet, values));
+    const bool found = std::ranges::any_of(outcome.remarks, [](const std::string& r) {
+        return r.find("négatif") != std::string::npos || r.find("infini") != std::string::npos;
+    });
     QCOMPARE(found, !remark.isEmpty());
     if (!remark.isEmpty())
         QVERIFY2(std::ranges::find(outcome.remarks, remark.toStdString()) != outcome.remarks.end(),
