@@ -22,6 +22,7 @@ struct ChartLabels {
     QString y_unit{};
     bool legend = false;
     bool grid = false;
+    bool x_log = false; // a logarithmic x axis, where every x is positive
 };
 
 struct LineSpec {
