@@ -282,6 +282,12 @@ void TestSeries::ten_thousand_values()
     for (const auto& line : series->chart()->drawn().lines)
         drawn += line.points.size();
     QCOMPARE(drawn, 10000);
+    // Told by its title and extent, not ten thousand points read out.
+    const QString told = plain_spaces(series->chart()->accessibleDescription());
+    QVERIFY2(told.size() < 400, qPrintable(told.left(400)));
+    QVERIFY2(told.contains(u"10000 points, Débit (litres par seconde) de 0.1 litres par seconde à 1000 litres par seconde, "
+                                   "Pertes de charge (mètres) de 2.073e-05 mètres à 239 mètres."_s), qPrintable(told));
+    QCOMPARE(series->chart()->accessibleName(), u"Pertes de charge (m) selon débit"_s);
 }
 
 // The series reads the page and touches nothing of it: its fields, its

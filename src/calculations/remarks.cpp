@@ -84,9 +84,12 @@ Pipe pipe(double dn, double slope, double roughness_n)
     Pipe p{};
     p.full_velocity = manning_velocity(dn, slope, roughness_n);
     p.full_flow = p.full_velocity * kPagePi * dn * dn / 4;
-    // Both fillings exist: a tenth and a hundredth are within 0 to the largest ratio.
-    p.tenth_velocity = p.full_velocity * part_full_velocity_ratio(filling_for_flow(0.1).value_or(0));
-    p.hundredth_velocity = p.full_velocity * part_full_velocity_ratio(filling_for_flow(0.01).value_or(0));
+    // Both fillings exist (a tenth and a hundredth are within 0 to the
+    // largest ratio) and are the same for every pipe: computed once.
+    static const double tenth = part_full_velocity_ratio(filling_for_flow(0.1).value_or(0));
+    static const double hundredth = part_full_velocity_ratio(filling_for_flow(0.01).value_or(0));
+    p.tenth_velocity = p.full_velocity * tenth;
+    p.hundredth_velocity = p.full_velocity * hundredth;
     return p;
 }
 

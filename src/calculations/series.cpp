@@ -4,7 +4,9 @@
 #include "page_text.h"
 #include "written_numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace velmora::calc {
 
@@ -97,6 +99,32 @@ SeriesRow series_row(const PageDefinition& page, const SeriesBase& base, std::si
     if (row.failure.empty() && row.values.empty() && row.message.empty())
         row.failure = "pas de résultat";
     return row;
+}
+
+std::vector<SeriesRow> series_rows(const PageDefinition& page, const SeriesBase& base, std::size_t field,
+                                   const std::vector<double>& values)
+{
+    std::vector<SeriesRow> rows(values.size());
+    const auto compute = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            rows[i] = series_row(page, base, field, values[i]);
+    };
+    // Below a few hundred rows a thread costs more than it saves.
+    constexpr std::size_t kRowsPerThread = 256;
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({cores, std::size_t(8), values.size() / kRowsPerThread});
+    if (threads <= 1) {
+        compute(0, values.size());
+        return rows;
+    }
+    std::vector<std::jthread> workers;
+    workers.reserve(threads - 1);
+    const std::size_t share = (values.size() + threads - 1) / threads;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(compute, std::min(values.size(), t * share), std::min(values.size(), (t + 1) * share));
+    compute(0, std::min(values.size(), share));
+    workers.clear(); // each joins: every row is written before they are handed on
+    return rows;
 }
 
 std::vector<std::string> series_formula(const PageDefinition& page, const SeriesBase& base, std::size_t field,

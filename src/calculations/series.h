@@ -52,6 +52,12 @@ std::vector<std::size_t> numeric_rows(const PageDefinition& page);
 // why it has no result.
 SeriesRow series_row(const PageDefinition& page, const SeriesBase& base, std::size_t field, double value);
 
+// The rows for each of `values`, in order: series_row() for each, spread over
+// the machine's cores for a long series (each row is computed alone, on a
+// worksheet of its own, so the rows are the same whichever core computes them).
+std::vector<SeriesRow> series_rows(const PageDefinition& page, const SeriesBase& base, std::size_t field,
+                                   const std::vector<double>& values);
+
 // The formula in symbols, step by step (« D = (K·Q·n / (π·S^(1/2)))^(3/8) »,
 // with its unit), as one computation of the series writes it.
 std::vector<std::string> series_formula(const PageDefinition& page, const SeriesBase& base, std::size_t field,

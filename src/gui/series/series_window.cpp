@@ -140,6 +140,8 @@ SeriesWindow::SeriesWindow(PageState& page, QWidget* parent) : QWidget(parent, Q
     layout->addLayout(curve_row);
     chart_ = new ChartPanel(this);
     chart_->setObjectName(u"series_chart"_s);
+    // Drawn again at each edit of the values: told when reached, not at each draw.
+    chart_->set_speaks(false);
     layout->addWidget(chart_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -303,7 +305,6 @@ void SeriesWindow::recompute()
     std::vector<calc::SeriesRow> rows;
     if (values) {
         const calc::PageDefinition& page = page_->definition();
-        rows.reserve(values->size());
         // The listed texts, for the rows that have no value.
         QStringList listed;
         if (kind_->currentIndex() == 1) {
@@ -312,16 +313,15 @@ void SeriesWindow::recompute()
                     listed << line.trimmed();
             }
         }
-        for (std::size_t i = 0; i < values->size(); ++i) {
-            const double value = (*values)[i];
-            if (i < std::size_t(listed.size()) && !parse_number(listed[qsizetype(i)])) {
-                const QString text = listed[qsizetype(i)];
-                rows.push_back({.varied = value,
-                                .typed = text.toStdString(),
-                                .failure = (u"« "_s + text + u" » illisible : "_s + unreadable_reason(text)).toStdString()});
+        rows = calc::series_rows(page, base_, field_, *values);
+        // A listed line that is no number: its row says why, and has no value.
+        for (qsizetype i = 0; i < listed.size() && std::size_t(i) < rows.size(); ++i) {
+            if (parse_number(listed[i]))
                 continue;
-            }
-            rows.push_back(calc::series_row(page, base_, field_, value));
+            const QString& text = listed[i];
+            rows[std::size_t(i)] = {.varied = (*values)[std::size_t(i)],
+                                    .typed = text.toStdString(),
+                                    .failure = (u"« "_s + text + u" » illisible : "_s + unreadable_reason(text)).toStdString()};
         }
         conditions_.formula.clear();
         for (const std::string& line : calc::series_formula(page, base_, field_, values->front()))
@@ -357,7 +357,8 @@ void SeriesWindow::redraw_curve()
                              .x_unit = text_of(page_->definition().rows.at(row_).unit.symbol),
                              .y_unit = text_of(page_->definition().results.at(std::size_t(result)).unit.symbol),
                              .grid = true,
-                             .x_log = log};
+                             .x_log = log,
+                             .extent_only = true};
     // A row without a finite result breaks the curve: a line for each run.
     std::vector<LineSpec> lines;
     QList<QPointF> run;
