@@ -22,6 +22,13 @@ QString with_unit(std::string_view name, const calc::Unit& unit)
 
 } // namespace
 
+QString varied_text(double value)
+{
+    const QString exact = format_shortest(value);
+    const QString rounded = format_significant(value, 6);
+    return rounded.size() < exact.size() ? rounded : exact;
+}
+
 QString pieces_text(const calc::PageDefinition& page, const std::vector<calc::TextPiece>& pieces,
                     const std::vector<double>& values)
 {
@@ -97,7 +104,7 @@ QString SeriesModel::cell_text(int row, int column) const
         return {};
     const calc::SeriesRow& r = rows_[std::size_t(row)];
     if (column == 0)
-        return r.typed.empty() ? format_shortest(r.varied) : QString::fromStdString(r.typed);
+        return r.typed.empty() ? varied_text(r.varied) : QString::fromStdString(r.typed);
     if (const int result = result_of_column(column); result >= 0) {
         const auto value = cell_value(row, column);
         return value ? format_fixed(*value, page_->results[std::size_t(result)].decimals) : QString();

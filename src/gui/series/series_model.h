@@ -54,6 +54,11 @@ private:
     std::vector<calc::SeriesRow> rows_;
 };
 
+// A value of the series as the table shows it: its shortest text, or six
+// significant digits where that is shorter (a logarithmic step's
+// 0.0014787576366283137 shows 0.00147876; the cell's number stays exact).
+QString varied_text(double value);
+
 // The text of a result for a page whose layout is its own: its pieces, each
 // value with its result's decimals.
 QString pieces_text(const calc::PageDefinition& page, const std::vector<calc::TextPiece>& pieces,

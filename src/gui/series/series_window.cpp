@@ -79,7 +79,7 @@ SeriesWindow::SeriesWindow(PageState& page, QWidget* parent) : QWidget(parent, Q
     kind_ = new QComboBox(values);
     kind_->setObjectName(u"series_kind_combo"_s);
     kind_->addItems({u"De … à …"_s, u"Liste"_s});
-    kind_row->addRow(u"Valeurs:"_s, kind_);
+    kind_row->addRow(u"Saisie:"_s, kind_);
     values_layout->addLayout(kind_row);
     kinds_ = new QStackedWidget(values);
     auto* range = new QWidget(kinds_);
@@ -169,7 +169,16 @@ SeriesWindow::SeriesWindow(PageState& page, QWidget* parent) : QWidget(parent, Q
     connect(copy_note_, &QPushButton::clicked, this, &SeriesWindow::copy_note);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    connect(kind_, &QComboBox::currentIndexChanged, kinds_, &QStackedWidget::setCurrentIndex);
+    // The group as tall as the way of typing shown, not as the tallest.
+    const auto show_kind = [this](int index) {
+        for (int i = 0; i < kinds_->count(); ++i)
+            kinds_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        kinds_->setCurrentIndex(index);
+        kinds_->adjustSize();
+    };
+    show_kind(0);
+    connect(kind_, &QComboBox::currentIndexChanged, this, show_kind);
     connect(kind_, &QComboBox::currentIndexChanged, this, &SeriesWindow::recompute);
     connect(from_, &QLineEdit::textEdited, this, &SeriesWindow::recompute);
     connect(to_, &QLineEdit::textEdited, this, &SeriesWindow::recompute);
@@ -178,7 +187,7 @@ SeriesWindow::SeriesWindow(PageState& page, QWidget* parent) : QWidget(parent, Q
     connect(list_, &QPlainTextEdit::textChanged, this, &SeriesWindow::recompute);
     connect(curve_, &QComboBox::currentIndexChanged, this, &SeriesWindow::redraw_curve);
 
-    resize(760, 820);
+    resize(820, 960);
 }
 
 SeriesWindow* SeriesWindow::open(PageState& page, QWidget* field)
@@ -328,7 +337,9 @@ void SeriesWindow::recompute()
             conditions_.formula << QString::fromStdString(line);
     }
     model_->set_rows(std::move(rows));
-    table_->resizeColumnsToContents();
+    // The numbers' columns to their width; the remarks take the rest.
+    for (int column = 0; column < model_->remarks_column(); ++column)
+        table_->resizeColumnToContents(column);
 
     const QString how = kind_->currentIndex() == 1
         ? QString::number(model_->rowCount()) + u" valeurs listées"_s
