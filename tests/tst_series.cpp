@@ -187,15 +187,16 @@ void TestSeries::spaced_values()
     QFETCH(bool, log);
     QFETCH(double, middle);
     using velmora::calc::Spacing;
-    const auto values = velmora::calc::spaced_values(from, to, count, log ? Spacing::Logarithmic : Spacing::Linear);
-    QVERIFY(values);
-    QCOMPARE(int(values->size()), count);
-    QVERIFY(same_bits(values->front(), from));
-    QVERIFY(same_bits(values->back(), to));
-    for (std::size_t i = 1; i < values->size(); ++i)
-        QVERIFY((*values)[i] != (*values)[i - 1] && ((*values)[i] > (*values)[i - 1]) == (to > from));
+    const auto spaced = velmora::calc::spaced_values(from, to, count, log ? Spacing::Logarithmic : Spacing::Linear);
+    QVERIFY(spaced);
+    const std::vector<double> values = spaced.value_or(std::vector<double>{});
+    QCOMPARE(int(values.size()), count);
+    QVERIFY(same_bits(values.front(), from));
+    QVERIFY(same_bits(values.back(), to));
+    for (std::size_t i = 1; i < values.size(); ++i)
+        QVERIFY(values[i] != values[i - 1] && (values[i] > values[i - 1]) == (to > from));
     if (!std::isnan(middle)) {
-        const double got = (*values)[values->size() / 2];
+        const double got = values[values.size() / 2];
         QVERIFY2(std::abs(got - middle) <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::abs(middle), 1.0),
                  qPrintable(QString::number(got, 'g', 17)));
     }
