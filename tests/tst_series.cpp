@@ -19,6 +19,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QChart>
+#include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMimeData>
@@ -93,6 +95,7 @@ private slots:
     void one_window_per_page();
     void logarithmic_values_on_a_logarithmic_axis();
     void pump_rows_say_the_recommendation();
+    void curve_on_a_dark_desktop();
 
 private:
     std::unique_ptr<Velmora> window;
@@ -417,6 +420,35 @@ void TestSeries::pump_rows_say_the_recommendation()
     QVERIFY(model.text_column() > 0);
     QCOMPARE(model.cell_text(1, model.text_column()), u"Pompe recommandée: Pompe centrifuge 100 m³/h à 30 m"_s);
     QCOMPARE(model.cell_text(1, model.text_column()), result_for(page, u"required_flow_input=100"_s));
+}
+
+// The curve follows a dark palette as the pages' charts do, its log axis
+// included: every text at 4.5:1 on its background, the line its own blue.
+void TestSeries::curve_on_a_dark_desktop()
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark_palette());
+    QCoreApplication::processEvents();
+    QWidget* page = show_page(*window, u"Calcul de Diamètres");
+    SeriesWindow* series = SeriesWindow::open(*PageState::of(page), field(page, u"slope_input"_s));
+    series->findChild<QComboBox*>(u"series_spacing_combo"_s)->setCurrentIndex(1);
+    QChart* figure = series->chart()->chart();
+    const QColor background = figure->backgroundBrush().color();
+    QList<QColor> texts{figure->titleBrush().color()};
+    const auto axes = figure->axes();
+    for (const QAbstractAxis* axis : axes)
+        texts << axis->labelsBrush().color() << axis->titleBrush().color();
+    const auto lines = figure->series();
+    const QColor line = lines.isEmpty() ? QColor() : qobject_cast<QLineSeries*>(lines.first())->pen().color();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+
+    QVERIFY2(background.lightness() < 64, qPrintable(background.name()));
+    QCOMPARE(axes.size(), 2);
+    QVERIFY(qobject_cast<QLogValueAxis*>(figure->axes(Qt::Horizontal).value(0)));
+    for (const QColor& text : texts)
+        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(text.name() + u" on "_s + background.name()));
+    QCOMPARE(line, QColor(0, 0, 255));
 }
 
 VELMORA_TEST_MAIN(TestSeries)
