@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -315,6 +316,11 @@ void TestSeries::the_page_is_left_alone()
     QCOMPARE(state->journal()->size(), journal + 1);
     series->copy_note();
     QCOMPARE(state->journal()->size(), journal + 1);
+    // The note's curve no wider than an A4 page's text, 16 cm at 96 dpi.
+    const QRegularExpression picture(u"<img [^>]*width=\"(\\d+)\""_s);
+    const auto found = picture.match(QApplication::clipboard()->mimeData()->html());
+    QVERIFY(found.hasMatch());
+    QVERIFY2(found.captured(1).toInt() <= 605, qPrintable(found.captured(1)));
     const auto entry = state->journal()->entries().constLast();
     QCOMPARE(entry->page_title, u"Variation de Débit — Calcul de Diamètres"_s);
     QVERIFY(entry->written_note);

@@ -41,8 +41,14 @@ QString picture(const DrawnChart& chart, qreal pixel_ratio)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    // No wider than an A4 page's text (16 cm, 605 px at 96 dpi): the window's
+    // curve is as wide as the window; its pixels stay, for sharpness.
+    constexpr int kTextWidth = 605;
+    QSize shown = chart.size;
+    if (shown.width() > kTextWidth)
+        shown = QSize(kTextWidth, qRound(double(shown.height()) * kTextWidth / shown.width()));
     return u"<p><img src=\"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64()) + u"\" width=\""_s
-        + QString::number(chart.size.width()) + u"\" height=\""_s + QString::number(chart.size.height())
+        + QString::number(shown.width()) + u"\" height=\""_s + QString::number(shown.height())
         + u"\" alt=\""_s + chart.text.description.toHtmlEscaped() + u"\"></p>"_s;
 }
 
