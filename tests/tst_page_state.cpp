@@ -406,6 +406,9 @@ void TestPageState::remark_line_reads_as_one()
                             .arg(line_area.bottom())
                             .arg(text_bottom)
                             .arg(result_area.bottom())));
+    // Drawn whole: its row clips nothing of it, and it is as high as its text.
+    QCOMPARE(line->visibleRegion().boundingRect(), line->rect());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
     QVERIFY(line->indent() > 0 || line->contentsMargins().left() > 0);
     const ResultLook remark = look_of(line);
     const ResultLook shown = look_of(result);
