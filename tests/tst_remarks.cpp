@@ -591,28 +591,35 @@ void TestRemarks::negative_inputs_are_remarked()
 
 void TestRemarks::why_a_computation_stopped_data()
 {
-    QTest::addColumn<std::vector<double>>("values"); // flow (L/s), slope, n
+    QTest::addColumn<bool>("head_loss"); // the head loss page, else the diameter's
+    QTest::addColumn<std::vector<double>>("values"); // flow (L/s), slope, n; or D (mm), L, Q (L/s), ε
     QTest::addColumn<QString>("reason");
     QTest::newRow("a slope of nought")
-        << std::vector<double>{100, 0, 0.012}
+        << false << std::vector<double>{100, 0, 0.012}
         << u"division par zéro à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : pente nulle"_s;
     QTest::newRow("a negative slope")
-        << std::vector<double>{100, -0.01, 0.012}
+        << false << std::vector<double>{100, -0.01, 0.012}
         << u"puissance fractionnaire d'un nombre négatif à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : pente négative"_s;
     QTest::newRow("a negative flow")
-        << std::vector<double>{-100, 0.01, 0.012}
+        << false << std::vector<double>{-100, 0.01, 0.012}
         << u"puissance fractionnaire d'un nombre négatif à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : débit négatif"_s;
+    // V² past the largest double: no input to blame, the step says where.
+    QTest::newRow("an overflowing square")
+        << true << std::vector<double>{200, 100, 1e300, 0.0015}
+        << u"résultat trop grand pour être représenté à l'étape h = f·(L/D)·V² / 2g"_s;
 }
 
 // C5: the step that met a fault, and the input that made it.
 void TestRemarks::why_a_computation_stopped()
 {
+    QFETCH(bool, head_loss);
     QFETCH(std::vector<double>, values);
     QFETCH(QString, reason);
+    const PageDefinition& page = head_loss ? head_loss_page() : diameter_page();
     Worksheet sheet;
-    const Inputs inputs = typed(diameter_page(), sheet, values);
-    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, evaluate(diameter_page(), sheet, inputs));
-    QCOMPARE(QString::fromStdString(failure_reason(diameter_page(), sheet)), reason);
+    const Inputs inputs = typed(page, sheet, values);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, evaluate(page, sheet, inputs));
+    QCOMPARE(QString::fromStdString(failure_reason(page, sheet)), reason);
 }
 
 void TestRemarks::why_a_field_is_unreadable_data()

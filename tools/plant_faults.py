@@ -78,7 +78,7 @@ FAULTS = [
           '        parts << with_unit(value, step.unit);\n        return parts.join(u" = "_s);',
           '        parts << with_unit(value, step.unit);\n        return {};', NOTE),
     fault("nothing after the colon of an overflow", "src/calculations/checked_math.cpp",
-          'return "résultat trop grand pour être représenté";', 'return "";', NOTE),
+          'return "résultat trop grand pour être représenté";', 'return "";'),
     fault("« HMT: nan m (nan m) »", "src/gui/note/calculation_note.cpp",
           "    if (!std::isfinite(shown.value))\n        return false;\n", "", NOTE),
     fault("chart description missing from the plain text", "src/gui/note/calculation_note.cpp",
