@@ -772,31 +772,13 @@ void TestExplanations::shift_f1_explains_the_focused_widget_data()
 {
     QTest::addColumn<QString>("page_title");
     QTest::addColumn<QString>("widget_name"); // empty: the page's button
-    QTest::addColumn<QString>("summary");     // what is spoken, whole
-    const QString keys = u". F1\u202F: aide complète de la page"_s;
-    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input"
-                             << u"S\u202F: pente de la conduite en mètre par mètre"_s + keys;
-    QTest::newRow("a field, exponents in its formula")
-        << "Analyse de Vitesses" << "vel_slope_input" << u"S\u202F: pente de la conduite en mètre par mètre"_s + keys;
-    // Its note, not its label (« Méthode ») again.
-    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo"
-                                      << u"Manning\u202F; Colebrook n'est pas encore disponible"_s + keys;
-    QTest::newRow("a button") << "Pertes de Charge" << ""
-                              << u"Pertes de charge linéaires, par frottement, d'une conduite en charge "
-                                 "(Darcy–Weisbach, coefficient de Swamee–Jain), en mètres"_s
-            + keys;
-    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result"
-                                    << u"Vitesse moyenne de l'écoulement à pleine section d'une conduite circulaire "
-                                       "(Manning), en mètres par seconde"_s
-            + keys;
-    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result"
-                                 << u"Charges polluantes journalières (DBO, DCO, MES, azote, phosphore) d'un débit, "
-                                    "en kilogrammes par jour"_s
-            + keys;
-    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas"
-                             << u"Trace deux courbes intensité-durée-fréquence illustratives, pour 10 et "
-                                "100\u00A0ans, en millimètres par heure"_s
-            + keys;
+    QTest::newRow("a field") << "Calcul de Diamètres" << "slope_input";
+    QTest::newRow("a field, exponents in its formula") << "Analyse de Vitesses" << "vel_slope_input";
+    QTest::newRow("a selection list") << "Calcul de Diamètres" << "method_combo";
+    QTest::newRow("a button") << "Pertes de Charge" << "";
+    QTest::newRow("a result label") << "Analyse de Vitesses" << "vel_result";
+    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result";
+    QTest::newRow("a chart") << "Courbes IDF" << "idf_canvas";
 }
 
 // Shift+F1 on a focused widget shows its explanation at once and speaks its
@@ -805,7 +787,6 @@ void TestExplanations::shift_f1_explains_the_focused_widget()
 {
     QFETCH(QString, page_title);
     QFETCH(QString, widget_name);
-    QFETCH(QString, summary);
     show_window();
     QWidget* p = velmora::test::show_page(*window, page_title);
     QVERIFY(p);
@@ -825,8 +806,8 @@ void TestExplanations::shift_f1_explains_the_focused_widget()
     shown.setHtml(explanation_of(target));
     QCOMPARE(static_cast<velmora::gui::ExplanationPopup*>(popup)->text_view()->toPlainText(),
              shown.toPlainText());
+    // Said once; what is said, whole, is tst_help_window's (shift_f1_speaks_a_summary).
     QTRY_COMPARE(spoken.count(), 1);
-    QCOMPARE(spoken.at(0).at(1).toString(), summary);
     popup->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), target);
