@@ -5,7 +5,9 @@
 #include "gui/accessibility/announcer.h"
 #include "gui/help/explanation.h"
 #include "gui/frame/page_state.h"
+#include "gui/frame/field_menus.h"
 #include "gui/help/help_window.h"
+#include "gui/series/series_window.h"
 #include "gui/note/journal.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
@@ -146,6 +148,9 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
         QWhatsThis::leaveWhatsThisMode();
         gui::ExplanationPopup::show_text(at, html, widget);
     });
+
+    // « Faire varier ce paramètre… » in a field: the series window of its page.
+    gui::vary_fields_with([](gui::PageState& page, QWidget* field) { gui::SeriesWindow::open(page, field); });
 
     // Shift+F1: the focused widget's explanation at once, and a short summary
     // spoken (the popup reaches a screen reader as a nameless object, and a

@@ -74,6 +74,12 @@ def labelled_by(obj):
     return []
 
 
+def keys(names, wait_ms):
+    """Keys typed as a user types them, then time for the program to answer."""
+    subprocess.run(["xdotool", "key", "--delay", "60"] + names, check=False)
+    time.sleep(wait_ms / 1000)
+
+
 def text_of(obj):
     text = obj.queryText()
     return text.getText(0, text.characterCount)
@@ -207,6 +213,46 @@ def main():
                         and box.y <= y and y + h <= box.y + box.height for x, y, w, h in boxes)
           and all(boxes[i][0] + boxes[i][2] == boxes[i + 1][0] for i in range(len(boxes) - 1)),
           f"{other.name} {value!r}: a box for each character, edge to edge, inside {tuple(box)}: {boxes}")
+
+    # Ctrl+R in the third field (« Rugosité (n): »): the series window, its
+    # controls labelled, its table read cell by cell with its headers, its
+    # curve named by its title; Escape gives the focus back to the field.
+    varied = fields[2]
+    keys(["ctrl+r"], 1500)
+    series = None
+    for i in range(_app.childCount):
+        candidate = _app.getChildAtIndex(i)
+        if candidate is not None and candidate.name.startswith("Variation de "):
+            series = candidate
+    check(series is not None and series.name == "Variation de Rugosité — Calcul de Diamètres",
+          f"Ctrl+R opened the series window: {series.name if series else None!r}")
+    if series is not None:
+        inside = walk(series, [])
+        focused = [o for o in inside if o.getState().contains(pyatspi.STATE_FOCUSED)]
+        check(len(focused) == 1 and focused[0].getRole() == pyatspi.ROLE_TEXT and labelled_by(focused[0]) == ["De:"],
+              f"the focus in « De: »: {[(o.getRoleName(), labelled_by(o)) for o in focused]}")
+        controls = [o for o in inside if o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SPIN_BUTTON)
+                    and o.getState().contains(pyatspi.STATE_SHOWING)]
+        unlabelled = [o.getRoleName() for o in controls if len(labelled_by(o)) != 1 and not o.name]
+        check(controls and not unlabelled, f"every control of the series window labelled: {unlabelled}")
+        tables = [o for o in inside if o.getRole() == pyatspi.ROLE_TABLE]
+        check(len(tables) == 1, f"one table ({len(tables)})")
+        if tables:
+            table = tables[0].queryTable()
+            headers = [table.getColumnDescription(c) or (table.getColumnHeader(c).name if table.getColumnHeader(c) else "")
+                       for c in range(table.nColumns)]
+            check(table.nRows == 11 and headers == ["Rugosité (n)", "Diamètre recommandé (mm)", "Remarques"],
+                  f"11 rows under the headers Rugosité (n), Diamètre recommandé (mm), Remarques: {table.nRows}, {headers}")
+            first_row = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
+            check(first_row[0] == "0.006" and first_row[1].replace(".", "").isdigit()
+                  and plain_spaces(first_row[2]).startswith("DN "),
+                  f"the first row's cells read as shown: {first_row}")
+        curves = [o for o in inside if o.getRole() == pyatspi.ROLE_CHART]
+        check(len(curves) == 1 and curves[0].name == "Diamètre recommandé (mm) selon rugosité"
+              and plain_spaces(curves[0].description).startswith("11 points, Rugosité (n) de 0.006 "),
+              f"the curve named by its title, described by its extent: {[(c.name, c.description) for c in curves]}")
+        keys(["Escape"], 1500)
+        check(varied.getState().contains(pyatspi.STATE_FOCUSED), "Escape gave the focus back to the field varied")
 
     # Last, as it hung Qt for good: the word at the end of every field,
     # answered within a second, whole; one attribute run.

@@ -131,6 +131,8 @@ private slots:
     void one_attribute_run();
     void field_as_qt_showed_it();
     void editing_through_the_interface();
+    void editing_inside_the_text_data();
+    void editing_inside_the_text();
     void hidden_text_stays_hidden();
     void field_selection_data();
     void field_selection();
@@ -140,6 +142,8 @@ private slots:
     void return_speaks_the_result_data();
     void return_speaks_the_result();
     void announcements_in_a_row_keep_their_texts();
+    void copied_note_says_only_that_data();
+    void copied_note_says_only_that();
 
     void page_named_once_data();
     void page_named_once();
@@ -423,6 +427,54 @@ void TestAccessibility::editing_through_the_interface()
     QCOMPARE(field.text(), QStringLiteral("42"));
 }
 
+void TestAccessibility::editing_inside_the_text_data()
+{
+    QTest::addColumn<QString>("edit"); // delete, insert or replace
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end"); // the insertion's offset is its start
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("holds");
+    QTest::newRow("delete the second character") << "delete" << 1 << 2 << "" << "1.5";
+    QTest::newRow("delete the last two") << "delete" << 2 << 4 << "" << "12";
+    QTest::newRow("delete the middle two") << "delete" << 1 << 3 << "" << "15";
+    QTest::newRow("delete nothing") << "delete" << 2 << 2 << "" << "12.5";
+    QTest::newRow("insert inside") << "insert" << 2 << 2 << "0" << "120.5";
+    QTest::newRow("insert at the end") << "insert" << 4 << 4 << "0" << "12.50";
+    QTest::newRow("replace the middle") << "replace" << 1 << 3 << "xx" << "1xx5";
+    QTest::newRow("replace the end by nothing") << "replace" << 2 << 4 << "" << "12";
+    QTest::newRow("replace one by two") << "replace" << 3 << 4 << "75" << "12.75";
+}
+
+// Deleting, inserting and replacing past the first character, as a screen
+// reader's editing commands do, leave the field holding what was asked;
+// undo brings « 12.5 » back.
+void TestAccessibility::editing_inside_the_text()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, holds);
+    QLineEdit field(QStringLiteral("12.5"));
+    field.setCursorPosition(0);
+    QAccessibleEditableTextInterface* editing = editing_of(&field);
+    QVERIFY(editing);
+    if (edit == u"delete"_s)
+        editing->deleteText(start, end);
+    else if (edit == u"insert"_s)
+        editing->insertText(start, text);
+    else
+        editing->replaceText(start, end, text);
+    QCOMPARE(field.text(), holds);
+    QAccessibleTextInterface* read = text_of(&field);
+    QVERIFY(read);
+    QCOMPARE(read->text(0, read->characterCount()), holds);
+    if (holds != u"12.5"_s) {
+        field.undo();
+        QCOMPARE(field.text(), u"12.5"_s);
+    }
+}
+
 // A password-like field tells its length, never its characters.
 void TestAccessibility::hidden_text_stays_hidden()
 {
@@ -555,6 +607,43 @@ void TestAccessibility::announcements_in_a_row_keep_their_texts()
 #endif
 }
 
+void TestAccessibility::copied_note_says_only_that_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("fields"); // values no other row draws: a figure the note draws for the first time
+    QTest::newRow("curves") << "Courbes IDF" << "";
+    QTest::newRow("a pump curve") << "Sélection de Pompes" << "required_flow_input=123.4;required_head_input=21.7";
+    QTest::newRow("bars") << "Bilan Hydrique" << "inflow_input=987.6;leakage_input=54.3";
+}
+
+// Ctrl+Shift+C says that the note was copied, and only that: the note draws
+// its page's figure again, into a picture, the first time it copies it, and
+// that figure is no new result to tell.
+void TestAccessibility::copied_note_says_only_that()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, fields);
+    velmora::Velmora window;
+    QVERIFY(velmora::test::show_active(window));
+    QWidget* page = velmora::test::show_page(window, page_title);
+    QVERIFY(page);
+    QVERIFY(velmora::test::fill(page, fields));
+    auto* button = page->findChild<QPushButton*>();
+    QVERIFY(velmora::test::focus_on(button));
+    {
+        QSignalSpy computed(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_COMPARE(computed.count(), 1);
+    }
+    QSignalSpy spoken(velmora::gui::announcements(), &velmora::gui::Announcements::announced);
+    QTest::keyClick(button, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(spoken.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.at(0).at(1).toString(), u"Note de calcul copiée"_s);
+    QCOMPARE(spoken.at(0).at(0).value<QObject*>(), button);
+}
+
 void TestAccessibility::page_named_once_data()
 {
     QTest::addColumn<QString>("page_title");
@@ -650,12 +739,26 @@ void TestAccessibility::list_reads_its_choice_data()
     QTest::addColumn<QString>("page_title");
     QTest::addColumn<QString>("list_name");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("other_choice");
-    QTest::newRow("method_combo") << "Calcul de Diamètres" << "method_combo" << "Méthode:" << "Colebrook";
-    QTest::newRow("pump_type_combo") << "Sélection de Pompes" << "pump_type_combo" << "Type de pompe:"
-                                     << "Multistage";
-    QTest::newRow("treatment_type_combo") << "Stations d'Épuration" << "treatment_type_combo"
-                                          << "Type de traitement:" << "Filtres biologiques";
+    // Choices made in turn, each with the description then heard, whole.
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("method_combo, two choices")
+        << "Calcul de Diamètres" << "method_combo" << "Méthode:" << QStringList{u"Manning"_s, u"Colebrook"_s}
+        << QStringList{u"autre choix\u202F: Colebrook"_s, u"autre choix\u202F: Manning"_s};
+    QTest::newRow("the rainfall's method_combo, two choices")
+        << "Intensité de Pluie" << "method_combo" << "Méthode:" << QStringList{u"Méthode Rationnelle"_s, u"Montana"_s}
+        << QStringList{u"autre choix\u202F: Montana"_s, u"autre choix\u202F: Méthode Rationnelle"_s};
+    QTest::newRow("pump_type_combo, three choices")
+        << "Sélection de Pompes" << "pump_type_combo" << "Type de pompe:"
+        << QStringList{u"Centrifuge"_s, u"Multistage"_s, u"Volute"_s}
+        << QStringList{u"autres choix\u202F: Volute ou Multistage"_s, u"autres choix\u202F: Centrifuge ou Volute"_s,
+                       u"autres choix\u202F: Centrifuge ou Multistage"_s};
+    QTest::newRow("treatment_type_combo, three choices")
+        << "Stations d'Épuration" << "treatment_type_combo" << "Type de traitement:"
+        << QStringList{u"Boues activées"_s, u"Filtres biologiques"_s, u"Lagoons"_s}
+        << QStringList{u"autres choix\u202F: Filtres biologiques ou Lagoons"_s,
+                       u"autres choix\u202F: Boues activées ou Lagoons"_s,
+                       u"autres choix\u202F: Boues activées ou Filtres biologiques"_s};
 }
 
 // A selection list is labelled by its form label and reads its current choice
@@ -666,12 +769,14 @@ void TestAccessibility::list_reads_its_choice()
     QFETCH(QString, page_title);
     QFETCH(QString, list_name);
     QFETCH(QString, label);
-    QFETCH(QString, other_choice);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, descriptions);
     velmora::Velmora window;
     QWidget* page = velmora::test::page_titled(window, page_title);
     QVERIFY(page);
     auto* list = page->findChild<QComboBox*>(list_name);
     QVERIFY(list);
+    QCOMPARE(list->currentText(), choices.first()); // the first choice is the list's first item
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
@@ -680,7 +785,8 @@ void TestAccessibility::list_reads_its_choice()
     for (const auto& [other, relation] : relations)
         labels << other->text(QAccessible::Name);
     QVERIFY2(labels.contains(label), qPrintable(labels.join(u", "_s)));
-    for (const QString& choice : {list->itemText(0), other_choice}) {
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const QString& choice = choices.at(i);
         velmora::test::choose(page, list_name, choice);
         QCOMPARE(iface->text(QAccessible::Name), choice);
         QCOMPARE(iface->text(QAccessible::Value), choice);
@@ -693,13 +799,7 @@ void TestAccessibility::list_reads_its_choice()
         text->attributes(0, &start, &end);
         QCOMPARE(end - start, choice.size());
         // Its description tells the other choices, not the one just said.
-        const QString description = iface->text(QAccessible::Description);
-        QVERIFY2(description.startsWith(u"autre"_s) && !description.contains(choice),
-                 qPrintable(description));
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->itemText(i) != choice)
-                QVERIFY2(description.contains(list->itemText(i)), qPrintable(description));
-        }
+        QCOMPARE(iface->text(QAccessible::Description), descriptions.at(i));
     }
     QVERIFY(iface->state().expandable && !iface->state().expanded);
     QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));

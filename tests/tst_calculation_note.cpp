@@ -429,8 +429,7 @@ void TestCalculationNote::menus_and_shortcut()
         return a->text().startsWith(u"Copier le journal de la session ("_s);
     });
     QVERIFY(journal != actions.end());
-    QCOMPARE((*journal)->text(),
-             velmora::gui::journal_action_text(window->journal()->size()));
+    QCOMPARE((*journal)->text(), u"Copier le journal de la session (1 calcul)"_s);
     QVERIFY((*journal)->isEnabled());
 
     // Ctrl+Shift+C in a field of the page, the window active.
@@ -469,7 +468,7 @@ void TestCalculationNote::chart_journal_entry_in_view()
         QVERIFY(page);
         QVERIFY(press(page));
     }
-    const QString named = velmora::gui::journal_action_text(window->journal()->size());
+    const QString named = u"Copier le journal de la session (2 calculs)"_s;
     show_page(*window, u"Bilan Hydrique");
     QCOMPARE(journal_entry(balance)->text(), named);
     QVERIFY(journal_entry(balance)->isEnabled());
@@ -477,8 +476,7 @@ void TestCalculationNote::chart_journal_entry_in_view()
     QCOMPARE(journal_entry(curves)->text(), named);
     // In view, it follows each computation at once.
     QVERIFY(press(curves));
-    QCOMPARE(journal_entry(curves)->text(),
-             velmora::gui::journal_action_text(window->journal()->size()));
+    QCOMPARE(journal_entry(curves)->text(), u"Copier le journal de la session (3 calculs)"_s);
 }
 
 // The note writes the formula the handler computed: a page whose handler

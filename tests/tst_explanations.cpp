@@ -1,6 +1,7 @@
 // Every page explains itself: a one-line tooltip on its button, and the same
 // explanation on its button, its result and its chart; each form row explains
-// its own symbol. Shift+F1 shows and speaks the focused widget's explanation.
+// its own symbol. Shift+F1 shows and speaks the focused widget's explanation;
+// in What's This mode the pointer says where a click explains.
 //
 // The texts are pinned whole: tests/explanations/ holds each page's tooltip and
 // What's This as the user reads them (bold in **, list items after "•"), so
@@ -362,6 +363,9 @@ private slots:
     void shift_f1_explains_the_focused_widget_data();
     void shift_f1_explains_the_focused_widget();
     void shift_f1_elsewhere_enters_whats_this_mode();
+    void whats_this_accepted_over_every_explained_widget();
+    void whats_this_pointer_data();
+    void whats_this_pointer();
 
 private:
     void show_window();
@@ -802,8 +806,8 @@ void TestExplanations::shift_f1_explains_the_focused_widget()
     shown.setHtml(explanation_of(target));
     QCOMPARE(static_cast<velmora::gui::ExplanationPopup*>(popup)->text_view()->toPlainText(),
              shown.toPlainText());
+    // Said once; what is said, whole, is tst_help_window's (shift_f1_speaks_a_summary).
     QTRY_COMPARE(spoken.count(), 1);
-    QCOMPARE(spoken.at(0).at(1).toString(), velmora::gui::explanation_summary(target));
     popup->close();
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), target);
@@ -834,6 +838,78 @@ void TestExplanations::shift_f1_elsewhere_enters_whats_this_mode()
     popup->close();
     QCOMPARE(p->findChild<QLabel*>(QStringLiteral("diameter_result"))->text(),
              QStringLiteral("Diamètre recommandé: -"));
+}
+
+// In What's This mode Qt asks each widget under the pointer whether it has
+// something to explain (QueryWhatsThis) and shows « forbidden » where it has
+// not: every widget with an explanation says it has, every page's button,
+// result, chart and form rows among them.
+void TestExplanations::whats_this_accepted_over_every_explained_widget()
+{
+    const auto widgets = window->findChildren<QWidget*>();
+    QMap<QString, int> explained; // by class
+    for (QWidget* widget : widgets) {
+        if (explanation_of(widget).isEmpty())
+            continue;
+        QHelpEvent query(QEvent::QueryWhatsThis, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        query.ignore();
+        const bool handled = QApplication::sendEvent(widget, &query);
+        QVERIFY2(handled && query.isAccepted(),
+                 qPrintable(widget->objectName() + u" ("_s + widget->metaObject()->className() + u')'));
+        ++explained[QString::fromLatin1(widget->metaObject()->className())];
+    }
+    const QStringList titles = velmora::test::page_titles(*window);
+    // A button a page; a field, a list, a result label, a text area and a chart somewhere.
+    QCOMPARE(explained.value(u"QPushButton"_s), int(titles.size()));
+    for (const char* kind : {"QLineEdit", "QComboBox", "QLabel", "QTextEdit", "velmora::gui::ChartPanel"})
+        QVERIFY2(explained.value(QString::fromLatin1(kind)) > 0, kind);
+}
+
+void TestExplanations::whats_this_pointer_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("widget_name"); // empty: the page's button; "tab bar": the domains' tabs
+    QTest::addColumn<int>("shape");
+    QTest::newRow("a field") << "Sélection de Pompes" << "required_flow_input" << int(Qt::WhatsThisCursor);
+    QTest::newRow("a list") << "Sélection de Pompes" << "pump_type_combo" << int(Qt::WhatsThisCursor);
+    QTest::newRow("a button") << "Sélection de Pompes" << "" << int(Qt::WhatsThisCursor);
+    QTest::newRow("a result") << "Sélection de Pompes" << "pump_result" << int(Qt::WhatsThisCursor);
+    QTest::newRow("a chart") << "Sélection de Pompes" << "pump_canvas" << int(Qt::WhatsThisCursor);
+    QTest::newRow("a text area") << "Charge Polluante" << "pollutant_result" << int(Qt::WhatsThisCursor);
+    QTest::newRow("the domains' tabs, nothing to explain") << "Charge Polluante" << "tab bar"
+                                                            << int(Qt::ForbiddenCursor);
+}
+
+// The pointer as the user sees it in What's This mode over each kind of
+// widget: the question mark where a click explains, « forbidden » elsewhere.
+void TestExplanations::whats_this_pointer()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, widget_name);
+    QFETCH(int, shape);
+    show_window();
+    QWidget* p = velmora::test::show_page(*window, page_title);
+    QVERIFY(p);
+    QWidget* target = nullptr;
+    if (widget_name == u"tab bar"_s)
+        target = window->tabs->tabBar();
+    else
+        target = widget_name.isEmpty() ? p->findChild<QPushButton*>() : p->findChild<QWidget*>(widget_name);
+    QVERIFY(target);
+    QTRY_VERIFY(target->isVisible());
+    // Where the pointer lands is that widget itself (a tab bar's empty end).
+    const QPoint inside = widget_name == u"tab bar"_s ? QPoint(target->width() - 2, target->height() / 2)
+                                                      : target->rect().center();
+    const QPoint at = target->mapTo(window.get(), inside);
+    QWidget* under = window->childAt(at);
+    QVERIFY2(under == target || target->isAncestorOf(under), under ? under->metaObject()->className() : "nothing");
+    QWhatsThis::enterWhatsThisMode();
+    QTest::mouseMove(window->windowHandle(), at);
+    QCoreApplication::processEvents();
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    const int shown = cursor ? int(cursor->shape()) : -1;
+    QWhatsThis::leaveWhatsThisMode();
+    QCOMPARE(shown, shape);
 }
 
 void TestExplanations::show_window()

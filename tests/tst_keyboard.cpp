@@ -1,7 +1,7 @@
 // Everything from the keyboard: Return and Enter press a focused page button
 // and compute from a selection list, each exactly once; Ctrl+PgDown and
 // Ctrl+PgUp land in a domain named for a screen reader; a focused chart shows
-// a focus ring.
+// a focus ring, and every stop's ring follows its widget's size.
 #include "gui/accessibility/accessibility.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/accessibility/announcer.h"
@@ -96,6 +96,8 @@ private slots:
     void ctrl_page_keys_tell_the_domain_data();
     void ctrl_page_keys_tell_the_domain();
     void focused_chart_shows_a_frame();
+    void focus_rings_follow_a_resize_data();
+    void focus_rings_follow_a_resize();
 };
 
 void TestKeyboard::each_key_runs_the_handler_once_data()
@@ -318,6 +320,41 @@ void TestKeyboard::focused_chart_shows_a_frame()
     }
     const QPoint inside = area.center();
     QCOMPARE(pixel(with, inside), pixel(without, inside));
+}
+
+void TestKeyboard::focus_rings_follow_a_resize_data()
+{
+    QTest::addColumn<QString>("widget_name"); // empty: the page's button
+    QTest::newRow("a field") << "required_flow_input";
+    QTest::newRow("a list") << "pump_type_combo";
+    QTest::newRow("a button") << "";
+    QTest::newRow("a result") << "pump_result";
+}
+
+// A widget's focus ring runs along its edge: ringed once, then resized with
+// the window (wider and narrower), its ring takes its new size.
+void TestKeyboard::focus_rings_follow_a_resize()
+{
+    QFETCH(QString, widget_name);
+    Velmora window;
+    QVERIFY(show_active(window));
+    QWidget* page = show_page(window, u"Sélection de Pompes");
+    QVERIFY(page);
+    QVERIFY(press(page));
+    QWidget* widget = widget_name.isEmpty() ? page->findChild<QPushButton*>() : page->findChild<QWidget*>(widget_name);
+    QVERIFY(widget);
+    QVERIFY(focus_on(widget, Qt::TabFocusReason));
+    auto* ring = widget->findChild<QWidget*>(u"velmora_focus_ring"_s, Qt::FindDirectChildrenOnly);
+    QVERIFY(ring);
+    QCOMPARE(ring->geometry(), widget->rect());
+    for (const int step : {200, -300}) {
+        const QSize before = widget->size();
+        window.resize(window.width() + step, window.height());
+        QTRY_VERIFY2(widget->width() != before.width(), qPrintable(u"%1 px wide"_s.arg(widget->width())));
+        QCoreApplication::processEvents();
+        QCOMPARE(ring->geometry(), widget->rect());
+        QVERIFY(ring->isVisible());
+    }
 }
 
 VELMORA_TEST_MAIN(TestKeyboard)

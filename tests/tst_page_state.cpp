@@ -2,7 +2,8 @@
 // form now holds is marked stale until the next computation, and the fields
 // a computation could not read are marked until they are edited. Arriving on
 // a page from the keyboard selects its first field's text, so that typing
-// replaces the value. One table over every page with a form.
+// replaces the value; a click places the caret. One table over every page
+// with a form.
 #include "gui/accessibility/accessibility.h"
 #include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_panel.h"
@@ -99,6 +100,7 @@ private slots:
     void unreadable_field();
     void arriving_selects_the_first_field_data();
     void arriving_selects_the_first_field();
+    void click_places_the_caret();
     void remark_line_reads_as_one_data();
     void remark_line_reads_as_one();
 
@@ -369,6 +371,32 @@ void TestPageState::arriving_selects_the_first_field()
     QCOMPARE(field->text(), u"7"_s);
 }
 
+// A click in a field puts the caret where it lands, as in any text field:
+// only arriving by the keyboard selects the whole value.
+void TestPageState::click_places_the_caret()
+{
+    QVERIFY(show_active(*window));
+    QWidget* page = show_page(*window, u"Calcul de Diamètres");
+    QVERIFY(page);
+    QLineEdit* slope = field(page, u"slope_input"_s);
+    QLineEdit* flow = field(page, u"flow_rate_input"_s);
+    QVERIFY(slope && flow);
+    QCOMPARE(flow->text(), u"100"_s);
+    QVERIFY(focus_on(slope));
+    // Just past the « 1 », from where the text starts (the caret's place
+    // before its first character).
+    flow->setCursorPosition(0);
+    const int start = flow->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const QPoint at(start + flow->fontMetrics().horizontalAdvance(u"1"_s) + 1, flow->height() / 2);
+    QTest::mouseClick(flow->window()->windowHandle(), Qt::LeftButton, {}, flow->mapTo(flow->window(), at));
+    QVERIFY(wait_for_focus(flow));
+    QCoreApplication::processEvents();
+    QVERIFY2(!flow->hasSelectedText(), qPrintable(flow->selectedText()));
+    QCOMPARE(flow->cursorPosition(), 1);
+    QTest::keyClicks(flow, u"5"_s);
+    QCOMPARE(flow->text(), u"1500"_s);
+}
+
 VELMORA_TEST_MAIN(TestPageState)
 void TestPageState::remark_line_reads_as_one_data()
 {
@@ -406,6 +434,9 @@ void TestPageState::remark_line_reads_as_one()
                             .arg(line_area.bottom())
                             .arg(text_bottom)
                             .arg(result_area.bottom())));
+    // Drawn whole: its row clips nothing of it, and it is as high as its text.
+    QCOMPARE(line->visibleRegion().boundingRect(), line->rect());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
     QVERIFY(line->indent() > 0 || line->contentsMargins().left() > 0);
     const ResultLook remark = look_of(line);
     const ResultLook shown = look_of(result);

@@ -6,6 +6,7 @@
 // published table, and why a computation stops.
 #include "calculations/network_calculations.h"
 #include "calculations/network_pages.h"
+#include "calculations/stormwater_pages.h"
 #include "calculations/page_run.h"
 #include "calculations/page_text.h"
 #include "calculations/part_full.h"
@@ -13,6 +14,7 @@
 #include "numbers/number_parse.h"
 #include "test_main.h"
 
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -22,6 +24,8 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
 
 using namespace velmora::calc;
 using namespace Qt::StringLiterals;
@@ -97,6 +101,12 @@ const RemarkCase kCases[] = {
                "ASTEE 2017)",
      .near = [] { return diameter_remarks(0.2, 0.02, 0.01, 0.012); },
      .near_key = "DN 200 en dessous de 200 mm"},
+    {.name = "B1 a DN fast only when full: its full-section velocity, named so",
+     .shows = [] { return diameter_remarks(0.0547, 0.005, 0.2, 0.012); },
+     .remark = "V = 4.18 m/s à pleine section, au-delà de 4 m/s environ : risque d'abrasion des canalisations et de "
+               "dégradation des joints (pratique courante)",
+     .near = [] { return diameter_remarks(0.0571, 0.005, 0.15, 0.012); },
+     .near_key = "V = "},
     {.name = "B1 the DN's velocity past the erosion limit",
      .shows = [] { return diameter_remarks(0.28905, 0.3, 0.1, 0.012); },
      .remark = "V = 5.31 m/s au débit de projet, au-delà de 4 m/s environ : risque d'abrasion des canalisations et de "
@@ -385,7 +395,7 @@ Inputs typed(const PageDefinition& page, Worksheet& sheet, const std::vector<dou
     std::size_t next = 0;
     for (const Row& row : page.rows) {
         if (row.items.empty())
-            inputs.fields.push_back(enter(sheet, row, values.at(next++)));
+            enter_field(inputs, sheet, row, values.at(next++));
         else
             inputs.choices.emplace_back(row.items.front());
     }
@@ -400,6 +410,8 @@ private slots:
     void each_remark_and_its_near_input_data();
     void each_remark_and_its_near_input();
     void nothing_to_remark_on_unreadable_values();
+    void each_nominal_diameter_data();
+    void each_nominal_diameter();
     void part_full_table_data();
     void part_full_table();
     void part_full_maxima();
@@ -436,6 +448,47 @@ void TestRemarks::each_remark_and_its_near_input()
     const Remarks near = c.near();
     const bool shows_it = std::ranges::any_of(near, [&](const std::string& r) { return r.starts_with(key); });
     QVERIFY2(!shows_it, qPrintable(joined(near)));
+}
+
+namespace {
+
+// The program's DN/ID series as a catalogue lists it, written here apart
+// from the code's own: each entry with the one before it (none before the
+// first).
+const QList<std::pair<int, int>> kSeries = {
+    {0, 150},     {150, 200},   {200, 250},   {250, 300},   {300, 350},   {350, 400},   {400, 450},
+    {450, 500},   {500, 600},   {600, 700},   {700, 800},   {800, 900},   {900, 1000},  {1000, 1100},
+    {1100, 1200}, {1200, 1400}, {1400, 1500}, {1500, 1600}, {1600, 1800}, {1800, 2000},
+};
+
+} // namespace
+
+void TestRemarks::each_nominal_diameter_data()
+{
+    QTest::addColumn<double>("diameter_mm");
+    QTest::addColumn<int>("dn");
+    for (const auto& [before, dn] : kSeries) {
+        // Just above the one before, just below, and on the DN itself: each
+        // retains that DN, whatever the entry next to it.
+        const double low = before == 0 ? 100.0 : before + 0.1;
+        QTest::addRow("DN %d from %.1f mm", dn, low) << low << dn;
+        QTest::addRow("DN %d from %.1f mm", dn, dn - 0.1) << dn - 0.1 << dn;
+        QTest::addRow("DN %d from %d mm", dn, dn) << double(dn) << dn;
+    }
+}
+
+// Every entry of the series is retained for the diameters it covers: an
+// entry misprinted (DN 201, DN 1501) moves the diameters around it.
+void TestRemarks::each_nominal_diameter()
+{
+    QFETCH(double, diameter_mm);
+    QFETCH(int, dn);
+    const Remarks remarks = diameter_remarks(diameter_mm / 1000, 0.1, 0.01, 0.012);
+    const std::string retained = "DN " + std::to_string(dn) + " retenu, diamètre intérieur suivant de la série "
+                                                             "DN/ID du programme (DN 150 à 2000, EN 476)";
+    QVERIFY2(std::ranges::find(remarks, retained) != remarks.end(), qPrintable(joined(remarks)));
+    const auto retains = [](const std::string& r) { return r.find(" retenu, ") != std::string::npos; };
+    QCOMPARE(std::ranges::count_if(remarks, retains), 1);
 }
 
 // A value that is no number (the page shows its error instead) or a result
@@ -521,22 +574,34 @@ void TestRemarks::part_full_worked_example()
 
 void TestRemarks::negative_inputs_are_remarked_data()
 {
+    QTest::addColumn<bool>("peak_flow"); // « Débits de Pointe », else « Pertes de Charge »
     QTest::addColumn<std::vector<double>>("values");
     QTest::addColumn<QString>("remark"); // empty: none
-    QTest::newRow("a negative length") << std::vector<double>{200, -100, 50, 0.0015}
+    QTest::newRow("a negative length") << false << std::vector<double>{200, -100, 50, 0.0015}
                                        << u"« Longueur (m): » négatif (-100) : cette grandeur ne peut pas l'être ; "
                                           "saisie à vérifier"_s;
-    QTest::newRow("every value positive") << std::vector<double>{200, 100, 50, 0.0015} << QString();
+    // In the label's unit, as typed: -100 mm/h, not the m/s the formula is given.
+    QTest::newRow("a negative intensity, converted")
+        << true << std::vector<double>{50000, 0.6, -100}
+        << u"« Intensité de pluie (mm/h): » négatif (-100) : cette grandeur ne peut pas l'être ; saisie à vérifier"_s;
+    QTest::newRow("an infinite intensity")
+        << true << std::vector<double>{50000, 0.6, std::numeric_limits<double>::infinity()}
+        << u"« Intensité de pluie (mm/h): » infini (inf) : aucune grandeur ne l'est ; saisie à vérifier"_s;
+    QTest::newRow("every value positive") << false << std::vector<double>{200, 100, 50, 0.0015} << QString();
 }
 
-// C4: a value typed negative where its quantity cannot be, on every page.
+// C4: a value typed negative (or not finite) where its quantity cannot be, on every page.
 void TestRemarks::negative_inputs_are_remarked()
 {
+    QFETCH(bool, peak_flow);
     QFETCH(std::vector<double>, values);
     QFETCH(QString, remark);
+    const PageDefinition& page = peak_flow ? peak_flow_page() : head_loss_page();
     Worksheet sheet;
-    const Outcome outcome = evaluate(head_loss_page(), sheet, typed(head_loss_page(), sheet, values));
-    const bool found = std::ranges::any_of(outcome.remarks, [](const std::string& r) { return r.find("négatif") != std::string::npos; });
+    const Outcome outcome = evaluate(page, sheet, typed(page, sheet, values));
+    const bool found = std::ranges::any_of(outcome.remarks, [](const std::string& r) {
+        return r.find("négatif") != std::string::npos || r.find("infini") != std::string::npos;
+    });
     QCOMPARE(found, !remark.isEmpty());
     if (!remark.isEmpty())
         QVERIFY2(std::ranges::find(outcome.remarks, remark.toStdString()) != outcome.remarks.end(),
@@ -545,28 +610,35 @@ void TestRemarks::negative_inputs_are_remarked()
 
 void TestRemarks::why_a_computation_stopped_data()
 {
-    QTest::addColumn<std::vector<double>>("values"); // flow (L/s), slope, n
+    QTest::addColumn<bool>("head_loss"); // the head loss page, else the diameter's
+    QTest::addColumn<std::vector<double>>("values"); // flow (L/s), slope, n; or D (mm), L, Q (L/s), ε
     QTest::addColumn<QString>("reason");
     QTest::newRow("a slope of nought")
-        << std::vector<double>{100, 0, 0.012}
+        << false << std::vector<double>{100, 0, 0.012}
         << u"division par zéro à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : pente nulle"_s;
     QTest::newRow("a negative slope")
-        << std::vector<double>{100, -0.01, 0.012}
+        << false << std::vector<double>{100, -0.01, 0.012}
         << u"puissance fractionnaire d'un nombre négatif à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : pente négative"_s;
     QTest::newRow("a negative flow")
-        << std::vector<double>{-100, 0.01, 0.012}
+        << false << std::vector<double>{-100, 0.01, 0.012}
         << u"puissance fractionnaire d'un nombre négatif à l'étape D = (K·Q·n / (π·S^(1/2)))^(3/8) : débit négatif"_s;
+    // V² past the largest double: no input to blame, the step says where.
+    QTest::newRow("an overflowing square")
+        << true << std::vector<double>{200, 100, 1e300, 0.0015}
+        << u"résultat trop grand pour être représenté à l'étape h = f·(L/D)·V² / 2g"_s;
 }
 
 // C5: the step that met a fault, and the input that made it.
 void TestRemarks::why_a_computation_stopped()
 {
+    QFETCH(bool, head_loss);
     QFETCH(std::vector<double>, values);
     QFETCH(QString, reason);
+    const PageDefinition& page = head_loss ? head_loss_page() : diameter_page();
     Worksheet sheet;
-    const Inputs inputs = typed(diameter_page(), sheet, values);
-    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, evaluate(diameter_page(), sheet, inputs));
-    QCOMPARE(QString::fromStdString(failure_reason(diameter_page(), sheet)), reason);
+    const Inputs inputs = typed(page, sheet, values);
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, evaluate(page, sheet, inputs));
+    QCOMPARE(QString::fromStdString(failure_reason(page, sheet)), reason);
 }
 
 void TestRemarks::why_a_field_is_unreadable_data()

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -58,6 +59,49 @@ QMenu* open_menu(QLabel* label)
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// A right click in the middle of a result (a label, or a text area's
+// viewport), through its window. Returns the menu that opened, if any.
+QMenu* open_menu_on(QWidget* result)
+{
+    QWidget* clicked = result;
+    if (auto* area = qobject_cast<QTextEdit*>(result))
+        clicked = area->viewport();
+    QTest::mouseClick(window_of(clicked), Qt::RightButton, {}, in_window(clicked, clicked->rect().center()));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The note's two entries of a result's menu as it opens now: the text shown
+// and whether it can be chosen, "" where the entry is missing.
+struct NoteEntries {
+    QString note;
+    bool note_enabled = false;
+    QString journal;
+    bool journal_enabled = false;
+};
+
+NoteEntries note_entries(QWidget* result)
+{
+    NoteEntries found;
+    QMenu* menu = open_menu_on(result);
+    if (!menu) {
+        QTest::qFail("no menu opened", __FILE__, __LINE__);
+        return found;
+    }
+    const auto actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = shown_text(action);
+        if (text.startsWith(QStringLiteral("Copier la note"))) {
+            found.note = text;
+            found.note_enabled = action->isEnabled();
+        } else if (text.startsWith(QStringLiteral("Copier le journal"))) {
+            found.journal = text;
+            found.journal_enabled = action->isEnabled();
+        }
+    }
+    menu->close();
+    return found;
+}
+
 // Clicks the entry with the mouse, where the menu shows it.
 void click_entry(QMenu* menu, QAction* action)
 {
@@ -88,6 +132,8 @@ private slots:
     void menu_copy_without_selection_copies_all();
     void ctrl_c_copies_a_mouse_selection_data() { add_result_pages(); }
     void ctrl_c_copies_a_mouse_selection();
+    void note_entries_follow_the_session_data();
+    void note_entries_follow_the_session();
 
 private:
     static void add_result_pages();
@@ -248,6 +294,55 @@ void TestResultCopy::ctrl_c_copies_a_mouse_selection()
     QVERIFY(copy && copy->isEnabled());
     click_entry(menu, copy);
     QCOMPARE(QApplication::clipboard()->text(), text.mid(from, to - from));
+}
+
+void TestResultCopy::note_entries_follow_the_session_data()
+{
+    QTest::addColumn<QString>("page_title");
+    QTest::addColumn<QString>("other_page"); // computed on meanwhile
+    QTest::newRow("a result label") << "Calcul de Diamètres" << "Analyse de Vitesses";
+    QTest::newRow("a text area") << "Charge Polluante" << "Calcul HMT";
+}
+
+// The note's entries of a result's menu, as the session goes on: before the
+// page's first computation its note is greyed and so is the journal, empty;
+// after it the note can be copied and the journal counts one computation,
+// then two once another page has computed, in words.
+void TestResultCopy::note_entries_follow_the_session()
+{
+    QFETCH(QString, page_title);
+    QFETCH(QString, other_page);
+    QWidget* page = show_page(*window, page_title);
+    QVERIFY(page);
+    QWidget* result = result_widget(page);
+    QVERIFY(result);
+    const QString note = QStringLiteral("Copier la note de calcul");
+
+    NoteEntries before = note_entries(result);
+    QCOMPARE(before.note, note);
+    QVERIFY(!before.note_enabled);
+    QVERIFY2(before.journal.startsWith(QStringLiteral("Copier le journal de la session (")), qPrintable(before.journal));
+    QVERIFY(!before.journal_enabled);
+
+    QVERIFY(press(page));
+    NoteEntries once = note_entries(result);
+    QCOMPARE(once.note, note);
+    QVERIFY(once.note_enabled);
+    QCOMPARE(once.journal, QStringLiteral("Copier le journal de la session (1 calcul)"));
+    QVERIFY(once.journal_enabled);
+
+    QWidget* other = show_page(*window, other_page);
+    QVERIFY(other);
+    QVERIFY(press(other));
+    // The other page's own menu: its note, and the same journal.
+    NoteEntries there = note_entries(result_widget(other));
+    QVERIFY(there.note_enabled);
+    QCOMPARE(there.journal, QStringLiteral("Copier le journal de la session (2 calculs)"));
+    show_page(*window, page_title);
+    NoteEntries twice = note_entries(result);
+    QVERIFY(twice.note_enabled);
+    QCOMPARE(twice.journal, QStringLiteral("Copier le journal de la session (2 calculs)"));
+    QVERIFY(twice.journal_enabled);
 }
 
 VELMORA_TEST_MAIN(TestResultCopy)

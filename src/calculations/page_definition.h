@@ -139,6 +139,7 @@ struct Outcome {
 // each list's choice, both in form order.
 struct Inputs {
     std::vector<Term> fields{};
+    std::vector<double> typed{}; // each field's value as typed, before its conversion
     std::vector<std::string> choices{};
 
     // The first N fields' terms, for a structured binding.

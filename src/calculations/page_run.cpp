@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace velmora::calc {
 
@@ -42,9 +43,12 @@ Outcome evaluate(const PageDefinition& page, Worksheet& sheet, const Inputs& inp
     for (const Row& row : page.rows) {
         if (!row.items.empty())
             continue;
-        if (field < inputs.fields.size() && !may_be_negative(row.quantity)) {
-            const double value = inputs.fields[field].value();
-            if (value < 0)
+        if (field < inputs.fields.size()) {
+            // As typed, in the label's unit: a flow of -50 L/s, not -0.05 m³/s.
+            const double value = field < inputs.typed.size() ? inputs.typed[field] : inputs.fields[field].value();
+            if (!std::isfinite(value))
+                outcome.remarks.push_back(not_finite_remark(label_of(row), value));
+            else if (value < 0 && !may_be_negative(row.quantity))
                 outcome.remarks.push_back(negative_value_remark(label_of(row), value));
         }
         ++field;

@@ -79,8 +79,8 @@ double parsed(std::string_view text)
     return value;
 }
 
-// One step as the help writes it: symbol = formula, its unit; a change of
-// unit as what it is (D en mm = D·1000).
+} // namespace
+
 std::string step_text(const Worksheet& sheet, const Step& step)
 {
     if (!step.from_unit.empty())
@@ -90,6 +90,8 @@ std::string step_text(const Worksheet& sheet, const Step& step)
         text += ", en " + step.unit;
     return text;
 }
+
+namespace {
 
 struct Run {
     std::vector<std::string> steps;
@@ -210,6 +212,12 @@ Term enter(Worksheet& sheet, const Row& row, double typed)
     return sheet.let(std::string(row.symbol), converted, std::string(c.unit.symbol));
 }
 
+void enter_field(Inputs& inputs, Worksheet& sheet, const Row& row, double typed)
+{
+    inputs.fields.push_back(enter(sheet, row, typed));
+    inputs.typed.push_back(typed);
+}
+
 std::vector<TextPiece> result_pieces(const PageDefinition& page, const Inputs& inputs,
                                      const Outcome& outcome)
 {
@@ -250,7 +258,7 @@ Inputs initial_inputs(const PageDefinition& page, Worksheet& sheet, std::string_
     Inputs inputs;
     for (const Row& row : page.rows) {
         if (row.items.empty())
-            inputs.fields.push_back(enter(sheet, row, parsed(row.initial)));
+            enter_field(inputs, sheet, row, parsed(row.initial));
         else
             inputs.choices.emplace_back(choice.empty() ? row.items.front() : choice);
     }

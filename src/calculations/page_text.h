@@ -31,6 +31,13 @@ std::string spoken_symbol_line(const Row& row);
 // and a step that converts it (Q = Débit / 1000, in m³/s).
 Term enter(Worksheet& sheet, const Row& row, double typed);
 
+// The next field of `inputs`: its term, and its value as typed.
+void enter_field(Inputs& inputs, Worksheet& sheet, const Row& row, double typed);
+
+// One step of a worksheet in symbols, as the help writes it: « D = (K·Q·n /
+// (π·S^(1/2)))^(3/8), en m », or a change of unit « D en mm = D·1000 ».
+std::string step_text(const Worksheet& sheet, const Step& step);
+
 // The value of a result as text is the interface's to write; the rest of its
 // text is this: one line per result, « name: value unit », after the page's
 // heading for a text area (each line of a text area then ends with a line

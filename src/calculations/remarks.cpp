@@ -52,9 +52,17 @@ std::string significant(double value)
     return fixed(value / std::pow(10.0, exponent), 2) + "·" + power;
 }
 
+// `decimals` places, as the pages round; far beyond any real figure (a
+// slope typed 1e308), three significant digits and a power of ten, not a
+// hundred and fifty digits.
+std::string amount(double value, int decimals)
+{
+    return std::isfinite(value) && std::abs(value) >= 1e7 ? significant(value) : fixed(value, decimals);
+}
+
 std::string velocity_text(double velocity)
 {
-    return fixed(velocity, 2) + " m/s";
+    return amount(velocity, 2) + " m/s";
 }
 
 std::string checked(bool holds)
@@ -76,9 +84,12 @@ Pipe pipe(double dn, double slope, double roughness_n)
     Pipe p{};
     p.full_velocity = manning_velocity(dn, slope, roughness_n);
     p.full_flow = p.full_velocity * kPagePi * dn * dn / 4;
-    // Both fillings exist: a tenth and a hundredth are within 0 to the largest ratio.
-    p.tenth_velocity = p.full_velocity * part_full_velocity_ratio(filling_for_flow(0.1).value_or(0));
-    p.hundredth_velocity = p.full_velocity * part_full_velocity_ratio(filling_for_flow(0.01).value_or(0));
+    // Both fillings exist (a tenth and a hundredth are within 0 to the
+    // largest ratio) and are the same for every pipe: computed once.
+    static const double tenth = part_full_velocity_ratio(filling_for_flow(0.1).value_or(0));
+    static const double hundredth = part_full_velocity_ratio(filling_for_flow(0.01).value_or(0));
+    p.tenth_velocity = p.full_velocity * tenth;
+    p.hundredth_velocity = p.full_velocity * hundredth;
     return p;
 }
 
@@ -135,7 +146,7 @@ const double* nominal_at_or_above(double mm)
 std::string pipe_text(const char* what, double dn_mm, const Pipe& p, double flow)
 {
     std::string text = std::string(what) + " DN " + fixed(dn_mm, 0) + " : à pleine section Qps = "
-        + fixed(p.full_flow, 3) + " m³/s, Vps = " + velocity_text(p.full_velocity);
+        + amount(p.full_flow, 3) + " m³/s, Vps = " + velocity_text(p.full_velocity);
     if (const auto filling = filling_for_flow(flow / p.full_flow)) {
         text += " ; au débit de projet, rempli à h/D = " + fixed(*filling, 2) + ", V = "
             + velocity_text(p.full_velocity * part_full_velocity_ratio(*filling));
@@ -167,7 +178,7 @@ std::vector<std::string> diameter_remarks(double diameter_m, double flow, double
     if (!next) {
         // Shown as the last nominal diameter, it is above it all the same.
         const std::string unrounded = shown(mm, 1) <= kNominalDiameters.back() ? " (" + fixed(mm, 2) + " mm avant l'arrondi)" : "";
-        remarks.push_back("diamètre de " + fixed(mm, 1) + " mm" + unrounded + ", au-delà de la série DN/ID du programme (DN "
+        remarks.push_back("diamètre de " + amount(mm, 1) + " mm" + unrounded + ", au-delà de la série DN/ID du programme (DN "
                           + fixed(kNominalDiameters.back(), 0)
                           + " au plus ; les normes ne s'y arrêtent pas) : ouvrage hors série, cadre ou galerie");
         return remarks;
@@ -186,9 +197,12 @@ std::vector<std::string> diameter_remarks(double diameter_m, double flow, double
         const Pipe p = pipe(*next / 1000, slope, roughness_n);
         remarks.push_back(pipe_text("section partiellement remplie (Manning à n constant),", *next, p, flow));
         self_cleansing(remarks, p);
-        erosion(remarks, std::max(p.full_velocity, p.full_velocity * part_full_velocity_ratio(
-                                                                        filling_for_flow(flow / p.full_flow).value_or(1))),
-                "au débit de projet");
+        // The faster of the design flow's velocity and the full section's, named as what it is.
+        const double design = p.full_velocity * part_full_velocity_ratio(filling_for_flow(flow / p.full_flow).value_or(1));
+        if (design >= p.full_velocity)
+            erosion(remarks, design, "au débit de projet");
+        else
+            erosion(remarks, p.full_velocity, "à pleine section");
         // The least diameters, and what each would retain.
         const double storm_min = kMinStormwaterDiameter * 1000;
         const double wastewater_min = kMinWastewaterDiameter * 1000;
@@ -382,7 +396,7 @@ std::vector<std::string> treatment_remarks(const std::string& type, double pop_e
         const double extended = bod_total / kExtendedAerationLoad;
         remarks.push_back("0.5 m³ par kg de DBO₅ et par jour : une forte charge (2 kg/m³/j) ; en aération prolongée, "
                           "vers " + written(kExtendedAerationLoad) + " kg de DBO₅ par m³ et par jour, il faudrait "
-                          "environ " + fixed(extended, 0) + " m³ (" + fixed(extended / (bod_total * 0.5), 1)
+                          "environ " + amount(extended, 0) + " m³ (" + amount(extended / (bod_total * 0.5), 1)
                           + " fois plus) : pas un dimensionnement");
     } else if (type == "Filtres biologiques") {
         remarks.emplace_back("des lits bactériens se dimensionnent sur le volume de leur garnissage (kg de DBO₅ par m³ "
@@ -390,10 +404,10 @@ std::vector<std::string> treatment_remarks(const std::string& type, double pop_e
     } else {
         remarks.push_back("lagunage naturel : environ " + written(kLagoonStayDays)
                           + " jours de séjour (guide CE 2001), " + written(kLagoonStayDays / 10)
-                          + " fois les 10 jours de la page, soit environ " + fixed(capacity * kLagoonStayDays, 0)
+                          + " fois les 10 jours de la page, soit environ " + amount(capacity * kLagoonStayDays, 0)
                           + " m³ ici, et " + written(kLagoonMinArea) + " à " + written(kLagoonMaxArea)
-                          + " m² par EH, soit " + fixed(pop_equiv * kLagoonMinArea, 0) + " à "
-                          + fixed(pop_equiv * kLagoonMaxArea, 0) + " m² : pas un dimensionnement");
+                          + " m² par EH, soit " + amount(pop_equiv * kLagoonMinArea, 0) + " à "
+                          + amount(pop_equiv * kLagoonMaxArea, 0) + " m² : pas un dimensionnement");
         if (pop_equiv < kLagoonMinPopulation || pop_equiv > kLagoonMaxPopulation)
             remarks.push_back("lagunage naturel hors de son domaine usuel, de " + fixed(kLagoonMinPopulation, 0) + " à "
                               + fixed(kLagoonMaxPopulation, 0) + " EH environ (fiche Lagunage 2014)");
@@ -418,6 +432,14 @@ std::vector<std::string> balance_remarks(double inflow, double outflows, double 
 std::vector<std::string> idf_remarks()
 {
     return {"deux courbes fixes et illustratives, d'aucun poste de Météo-France : pas des données de projet"};
+}
+
+std::string not_finite_remark(const std::string& label, double value)
+{
+    if (std::isnan(value))
+        return "« " + label + " » n'est pas un nombre (nan) : le calcul n'a pas de sens ; saisie à vérifier";
+    return "« " + label + " » infini (" + std::string(value < 0 ? "-inf" : "inf")
+        + ") : aucune grandeur ne l'est ; saisie à vérifier";
 }
 
 std::string negative_value_remark(const std::string& label, double value)

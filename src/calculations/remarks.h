@@ -163,4 +163,8 @@ std::vector<std::string> idf_remarks();
 // writes it, `value` as read.
 std::string negative_value_remark(const std::string& label, double value);
 
+// A value typed infinite or not a number (« inf », « nan », which the fields
+// read): no quantity is, whatever the formula makes of it.
+std::string not_finite_remark(const std::string& label, double value);
+
 } // namespace velmora::calc

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -40,9 +41,20 @@ bool finite_point(const QPointF& p)
 
 // The value and its unit, which never part at the end of a spoken line (the
 // axis titles' units are among those French typography knows).
+QString with_unit(const QString& value, const QString& unit)
+{
+    return unit.isEmpty() ? value : french_typography(value + u' ' + unit);
+}
+
 QString with_unit(double value, const QString& unit)
 {
-    return unit.isEmpty() ? format_shortest(value) : french_typography(format_shortest(value) + u' ' + unit);
+    return with_unit(format_shortest(value), unit);
+}
+
+// An end of an extent, to four significant digits: what is said of it.
+QString extent_end(double value, const QString& unit)
+{
+    return with_unit(format_significant(value, 4), unit);
 }
 
 } // namespace
@@ -68,11 +80,23 @@ ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lin
         .html = table_start() + u"<tr>"_s + header_cell(u"Série"_s) + header_cell(labels.x_title)
             + header_cell(labels.y_title) + u"</tr>"_s,
     };
+    // A long series is told by its extent: a screen reader cannot read ten
+    // thousand points, and the table beside it holds them.
+    qsizetype count = 0;
+    QPointF low(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    QPointF high = -low;
     for (const LineSpec& line : lines) {
         QStringList points;
         for (const QPointF& p : line.points) {
             if (!finite_point(p))
                 continue;
+            ++count;
+            low = {std::min(low.x(), p.x()), std::min(low.y(), p.y())};
+            high = {std::max(high.x(), p.x()), std::max(high.y(), p.y())};
+            if (labels.extent_only) {
+                text.table += line.name + u'\t' + format_shortest(p.x()) + u'\t' + format_shortest(p.y()) + u'\n';
+                continue;
+            }
             text.table += line.name + u'\t' + format_shortest(p.x()) + u'\t'
                 + format_shortest(p.y()) + u'\n';
             text.html += u"<tr>"_s + text_cell(line.name) + number_cell(p.x(), format_shortest(p.x()))
@@ -83,6 +107,12 @@ ChartText chart_text(const ChartLabels& labels, const std::vector<LineSpec>& lin
             text.description += u' ' + line.name + colon() + points.join(semicolon()) + u'.';
     }
     text.html += u"</table>"_s;
+    if (labels.extent_only && count > 0) {
+        text.description += u' ' + QString::number(count) + (count == 1 ? u" point, "_s : u" points, "_s)
+            + labels.x_title + u" de "_s + extent_end(low.x(), x_unit) + u" à "_s + extent_end(high.x(), x_unit)
+            + u", "_s + labels.y_title + u" de "_s + extent_end(low.y(), y_unit) + u" à "_s
+            + extent_end(high.y(), y_unit) + u'.';
+    }
     return text;
 }
 

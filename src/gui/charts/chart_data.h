@@ -22,6 +22,10 @@ struct ChartLabels {
     QString y_unit{};
     bool legend = false;
     bool grid = false;
+    bool x_log = false; // a logarithmic x axis, where every x is positive
+    // Told by its extent (how many points, from where to where), not point by
+    // point; its HTML table left empty: a series' own table holds the values.
+    bool extent_only = false;
 };
 
 struct LineSpec {

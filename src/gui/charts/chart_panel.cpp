@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -81,6 +82,28 @@ QValueAxis* make_value_axis(const QString& title, const AxisRange& range, bool g
             labelled->append(tick_label(tick), tick * range.scale);
         axis = labelled;
     }
+    axis->setTitleText(title);
+    axis->setGridLineVisible(grid);
+    axis->setMinorGridLineVisible(false);
+    return axis;
+}
+
+// A logarithmic axis over [lo, hi] (both positive), widened by a twentieth
+// of its ratio at each end, labelled at each power of ten.
+QLogValueAxis* make_log_axis(const QString& title, double lo, double hi, bool grid)
+{
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    axis->setLabelFormat(kTickFormat);
+    const double margin = std::pow(hi / lo, 0.05);
+    const double low = lo / margin;
+    const double high = hi * margin;
+    // One value alone, or a ratio that vanished in the rounding: a decade round it.
+    if (!(high > low))
+        axis->setRange(lo / std::sqrt(10.0), lo * std::sqrt(10.0));
+    else
+        axis->setRange(low, high);
+    axis->setMinorTickCount(8);
     axis->setTitleText(title);
     axis->setGridLineVisible(grid);
     axis->setMinorGridLineVisible(false);
@@ -389,7 +412,11 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
     }
 
     QChart* figure = chart();
-    auto* x_axis = make_value_axis(labels.x_title, *x_range, labels.grid);
+    // Logarithmic where asked and where every value can be placed on it (at
+    // the scale Qt maps, the largest doubles excepted).
+    const bool x_log = labels.x_log && x_lo > 0 && x_range->scale == 1;
+    QAbstractAxis* x_axis = x_log ? static_cast<QAbstractAxis*>(make_log_axis(labels.x_title, x_lo, x_hi, labels.grid))
+                                  : make_value_axis(labels.x_title, *x_range, labels.grid);
     auto* y_axis = make_value_axis(labels.y_title, *y_range, labels.grid);
     figure->addAxis(x_axis, Qt::AlignBottom);
     figure->addAxis(y_axis, Qt::AlignLeft);
@@ -409,7 +436,7 @@ void ChartPanel::draw_lines(const ChartLabels& labels, const std::vector<LineSpe
         series->setName(line.name);
         QList<QPointF> scaled = line.points;
         for (QPointF& p : scaled)
-            p = {p.x() * x_range->scale, p.y() * y_range->scale};
+            p = {x_log ? p.x() : p.x() * x_range->scale, p.y() * y_range->scale};
         series->append(scaled);
         figure->addSeries(series);
         if (line.marker_size <= 0) {

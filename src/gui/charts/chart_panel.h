@@ -48,6 +48,10 @@ public:
     void copy_image();
     void copy_data() const;
 
+    // Whether a figure drawn is announced (a page's is; a series', redrawn at
+    // each edit of its values, is not).
+    void set_speaks(bool speaks) { speaks_ = speaks; }
+
     // A figure that no longer belongs to its page's form: its title in the
     // palette's placeholder colour and in italics, and its description saying
     // so, until the page draws again.

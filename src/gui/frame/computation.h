@@ -36,6 +36,13 @@ struct ShownValue {
     QString unit;     // "m³/s"
 };
 
+// A note another view of a page wrote whole (a series over one of its
+// fields): its body, as a journal holds it.
+struct WrittenNote {
+    QString html;
+    QString text;
+};
+
 // One computation of one page, recorded once as it runs: the form as it was,
 // the steps of its formula, the result it showed, the remarks beside it, or
 // where it failed. The result label, the announcement and the calculation
@@ -58,6 +65,7 @@ struct Computation {
     bool failed = false;
     QStringList unreadable;  // objectNames of the fields that could not be read
     std::optional<DrawnChart> chart;
+    std::shared_ptr<const WrittenNote> written_note; // set: the note is this, as written
 };
 
 } // namespace velmora::gui

@@ -190,7 +190,7 @@ void compute(PageState& page)
             const std::optional<double> value = parse_number(entry.text);
             if (!value)
                 throw UnreadableField(entry.name);
-            inputs.fields.push_back(calc::enter(c.sheet, *entry.row, *value));
+            calc::enter_field(inputs, c.sheet, *entry.row, *value);
         }
         const calc::Outcome outcome = calc::evaluate(definition, c.sheet, inputs);
         c.values = outcome.values;

@@ -7,6 +7,7 @@
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/field_focus.h"
+#include "gui/frame/field_menus.h"
 #include "gui/frame/handler_frame.h"
 #include "gui/help/explanation.h"
 #include "gui/help/help_window.h"
@@ -206,6 +207,7 @@ private:
             if (row.items.empty()) {
                 auto* field = new QLineEdit(text_of(row.initial));
                 manage_focus(field);
+                add_field_menu(field, state_);
                 widget = field;
             } else {
                 auto* choice = new QComboBox;

@@ -39,6 +39,7 @@ public:
     ChartPanel* chart() const { return chart_; }
     const std::shared_ptr<const PageExplanation>& explanation() const { return explanation_; }
     void set_domain_title(const QString& domain_title) { domain_title_ = domain_title; }
+    QString domain_title() const { return domain_title_; }
     QString title() const { return page_title_; }
 
     // The session's journal, which the window keeps; none for a page built

@@ -371,6 +371,11 @@ void write_chart(Writer& out, const Computation& c, qreal pixel_ratio)
 // The body of one note: what calculation_note and journal_note share.
 void write_note(Writer& out, const Computation& c, qreal pixel_ratio)
 {
+    if (c.written_note) {
+        out.html += c.written_note->html;
+        out.text += c.written_note->text;
+        return;
+    }
     out.heading(1, french_typography(u"Note de calcul : "_s + c.page_title));
     out.paragraph(french_typography(c.domain_title + u" — "_s + version_text() + u" — "_s
                                     + time_text(c.time_ms)));
