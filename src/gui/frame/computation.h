@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -48,6 +49,7 @@ struct Computation {
     QString result;          // the text the result widget shows
     QList<ShownValue> shown;
     QStringList remarks;
+    std::vector<calc::Check> checks; // for the note's verification lines
     bool failed = false;
     QStringList unreadable;  // objectNames of the fields that could not be read
     std::optional<DrawnChart> chart;

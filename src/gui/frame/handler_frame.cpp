@@ -77,6 +77,7 @@ void record_failure(Computation& c)
     c.failed = true;
     c.result = kErrorText;
     c.remarks.clear();
+    c.checks.clear();
     c.shown.clear();
     c.unreadable.clear();
     // Why, on the remark line: each field that could not be read, or the
@@ -193,6 +194,7 @@ void compute(PageState& page)
         const calc::Outcome outcome = calc::evaluate(definition, c.sheet, inputs);
         for (const std::string& remark : outcome.remarks)
             c.remarks << text_of(remark);
+        c.checks = outcome.checks;
         if (page.result()) {
             QString text;
             for (const calc::TextPiece& piece : calc::result_pieces(definition, inputs, outcome)) {
