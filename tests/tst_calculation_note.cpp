@@ -4,7 +4,9 @@
 // that matter for a report: values typed otherwise than they read, a field
 // that cannot be read, a fault at a named step, fields edited after the
 // computation, the session's journal, a page that never computed, and a
-// formula whose note follows it.
+// formula whose note follows it. The suite runs under a French locale, whose
+// notes write the decimal comma: what a note must say as the page says it is
+// compared on the note in the program's own notation (the point).
 #include "gui/accessibility/announcer.h"
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
@@ -100,6 +102,17 @@ bool compute(QWidget* page, const Example& example)
     if (!example.list.isEmpty() && !choose(page, example.list, example.choice))
         return false;
     return press(page);
+}
+
+// The note of the page's last computation in the program's own notation
+// (the point), to compare with what the page shows.
+velmora::gui::Note point_note_of(QWidget* page)
+{
+    PageState* state = PageState::of(page);
+    const auto last = state ? state->last() : nullptr;
+    if (!last)
+        return {};
+    return velmora::gui::calculation_note(*last, 1.0, {.numbers = velmora::gui::NoteNumbers()});
 }
 
 void copy_note_of(QWidget* page)
@@ -200,9 +213,10 @@ void TestCalculationNote::every_page()
     QVERIFY(plain.contains(last->domain_title));
     QVERIFY(plain.contains(u"Velmora "_s));
 
-    // One data row per form row: the typed value and the label's unit.
-    const auto rows = page->findChildren<QLineEdit*>();
-    const auto data = table_headed(note.html, u"Symbole"_s);
+    // One data row per form row: the typed value and the label's unit, and
+    // where a field has none, « sans dimension »; a list's row has no unit.
+    const velmora::gui::Note as_shown = point_note_of(page);
+    const auto data = table_headed(as_shown.html, u"Symbole"_s);
     if (last->form.isEmpty()) {
         QVERIFY(data.isEmpty());
     } else {
@@ -212,8 +226,9 @@ void TestCalculationNote::every_page()
             const QStringList& cells = data.at(i + 1);
             QCOMPARE(cells.at(2), entry_row.text);
             QVERIFY2(entry_row.label.startsWith(cells.at(1)), qPrintable(cells.join(u'|')));
-            QCOMPARE(cells.at(4), QString::fromUtf8(entry_row.row->unit.symbol.data(),
-                                                    qsizetype(entry_row.row->unit.symbol.size())));
+            const QString unit = QString::fromUtf8(entry_row.row->unit.symbol.data(),
+                                                   qsizetype(entry_row.row->unit.symbol.size()));
+            QCOMPARE(cells.at(4), entry_row.choice || !unit.isEmpty() ? unit : u"sans dimension"_s);
         }
     }
 
@@ -223,7 +238,26 @@ void TestCalculationNote::every_page()
         const QString shown = result_text(page);
         const QStringList lines = shown.split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines)
-            QVERIFY2(note.text.contains(line), qPrintable(line));
+            QVERIFY2(as_shown.text.contains(line), qPrintable(line));
+    }
+
+    // What the page assumes, said before its data.
+    const auto& hypotheses = last->explanation->get().hypotheses;
+    QVERIFY2(!hypotheses.isEmpty(), "the page states no hypothesis");
+    const QString point_text = plain_spaces(as_shown.text);
+    const qsizetype assumed = point_text.indexOf(u"\nHypothèses\n"_s);
+    QVERIFY(assumed >= 0);
+    for (const QString& hypothesis : hypotheses)
+        QVERIFY2(point_text.indexOf(plain_spaces(hypothesis), assumed) > assumed, qPrintable(hypothesis));
+    // Every step says its unit, or that it has none.
+    const qsizetype steps = point_text.indexOf(u"\nCalcul\n"_s);
+    if (steps >= 0) {
+        const QStringList step_lines = point_text.mid(steps + 8).section(u"\n\n"_s, 0, 0).split(u'\n');
+        // The value after the last « = »: a number, then its unit.
+        for (const QString& step : step_lines) {
+            const QString value = step.section(u" = "_s, -1);
+            QVERIFY2(value.section(u' ', 1).size() > 0, qPrintable(step));
+        }
     }
 
     // The last step's value is the shown result.
@@ -235,16 +269,25 @@ void TestCalculationNote::every_page()
                  qint64(std::bit_cast<quint64>(last->shown.constLast().value)));
     }
 
-    // A chart page holds the chart as drawn, at the screen's pixel ratio.
+    // A chart page holds the chart as drawn, at the screen's pixel ratio, set
+    // at most 16 cm wide (604 CSS pixels) in its proportions.
     if (auto* chart = page->findChild<velmora::gui::ChartPanel*>()) {
-        static const QRegularExpression image(u"src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""_s);
+        static const QRegularExpression image(
+            u"src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\""_s);
         const auto match = image.match(note.html);
         QVERIFY2(match.hasMatch(), "no picture in the note");
         const QImage picture = QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG");
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), chart->size() * chart->devicePixelRatioF());
+        const int width = match.captured(2).toInt();
+        const int height = match.captured(3).toInt();
+        QCOMPARE(width, std::min(chart->width(), 604));
+        QVERIFY2(std::abs(double(height) / width - double(chart->height()) / chart->width()) < 0.01,
+                 qPrintable(match.captured(2) + u'x' + match.captured(3)));
         QVERIFY(note.html.contains(u"alt=\""_s));
-        QVERIFY(note.text.contains(chart->data_text()));
+        // The README examples plot values that six significant digits write
+        // as the chart's copied data does.
+        QVERIFY(as_shown.text.contains(chart->data_text()));
     }
 }
 
@@ -292,7 +335,7 @@ void TestCalculationNote::fault_names_its_step()
     QCOMPARE(result_text(page), kError);
     copy_note_of(page);
     const QString text = plain_spaces(clipboard_note().text);
-    QVERIFY2(text.contains(u"le calcul s'arrête à l'étape f = 0.25 / (log₁₀ x)²"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"le calcul s'arrête à l'étape f = 0,25 / (log₁₀ x)²"_s), qPrintable(text));
     QVERIFY(text.contains(u"logarithme d'un nombre négatif ou nul"_s));
     // The steps before it are there, with their numbers.
     QVERIFY(text.contains(u"Re = V·D / ν = "_s));
@@ -343,8 +386,7 @@ void TestCalculationNote::remarks_as_on_screen()
     QFETCH(QString, one);
     QVERIFY2(std::ranges::any_of(remarks, [&](const QString& r) { return r.contains(one); }), qPrintable(on_screen));
 
-    copy_note_of(shown);
-    const QString note = plain_spaces(clipboard_note().text);
+    const QString note = plain_spaces(point_note_of(shown).text);
     const QString heading = u"\nRemarques\n"_s;
     const qsizetype at = note.indexOf(heading);
     QVERIFY2(at >= 0, qPrintable(note));
@@ -367,8 +409,8 @@ void TestCalculationNote::note_keeps_the_computed_values()
     QCOMPARE(data.size(), 4);
     QCOMPARE(data.at(1).at(2), u"3"_s);
     QCOMPARE(data.at(2).at(2), u"1"_s);
-    QVERIFY(note.text.contains(u"HMT: 4.25 m"_s));
-    QVERIFY(plain_spaces(note.text).contains(u"HMT = Hs + Hf + Hv = 3 + 1 + 0.25 = 4.25 m"_s));
+    QVERIFY(note.text.contains(u"HMT: 4,25 m"_s));
+    QVERIFY(plain_spaces(note.text).contains(u"HMT = Hs + Hf + Hv = 3 + 1 + 0,25 = 4,25 m"_s));
 }
 
 void TestCalculationNote::journal_in_order()
@@ -426,7 +468,7 @@ void TestCalculationNote::menus_and_shortcut()
     QVERIFY(note_action()->isEnabled());
     const auto actions = chart->actions();
     const auto journal = std::ranges::find_if(actions, [](QAction* a) {
-        return a->text().startsWith(u"Copier le journal de la session ("_s);
+        return a->text().startsWith(u"Copier le journal… ("_s);
     });
     QVERIFY(journal != actions.end());
     QCOMPARE((*journal)->text(),
@@ -442,7 +484,7 @@ void TestCalculationNote::menus_and_shortcut()
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(spoken.size(), 1);
     QCOMPARE(spoken.at(0).at(1).toString(), u"Note de calcul copiée"_s);
-    QVERIFY(clipboard_note().text.contains(u"Bilan hydrique: 130.0 m³/jour"_s));
+    QVERIFY(clipboard_note().text.contains(u"Bilan hydrique: 130,0 m³/jour"_s));
     QCOMPARE(field->text(), u"1000"_s); // the field kept its text
 }
 
@@ -456,7 +498,7 @@ void TestCalculationNote::chart_journal_entry_in_view()
         auto* chart = page ? page->findChild<velmora::gui::ChartPanel*>() : nullptr;
         const auto actions = chart ? chart->actions() : QList<QAction*>();
         const auto found = std::ranges::find_if(actions, [](QAction* a) {
-            return a->text().startsWith(u"Copier le journal de la session ("_s);
+            return a->text().startsWith(u"Copier le journal… ("_s);
         });
         return found == actions.end() ? nullptr : *found;
     };
@@ -498,7 +540,8 @@ void TestCalculationNote::note_follows_the_formula()
     }
 }
 
-// Every number of the note's tables carries its value for a spreadsheet.
+// Every number of the note's tables carries its value for a spreadsheet, and
+// shows it with the French note's comma.
 void TestCalculationNote::numbers_carry_their_value()
 {
     QWidget* page = show_page(*window, u"Débits de Pointe");
@@ -508,14 +551,15 @@ void TestCalculationNote::numbers_carry_their_value()
     copy_note_of(page);
     const Copied note = clipboard_note();
     QVERIFY(note.html.contains(u"<td sdval=\"1000\" sdnum=\"1033;0;0\">1000</td>"_s));
-    QVERIFY(note.html.contains(u"<td sdval=\"0.5\" sdnum=\"1033;0;0.0\">0.5</td>"_s));
+    QVERIFY(note.html.contains(u"<td sdval=\"0.5\" sdnum=\"1033;0;0.0\">0,5</td>"_s));
     // The shown 0.00 hides a flow of 0.0025 m³/s: the note gives it to four digits.
-    QVERIFY2(plain_spaces(note.text).contains(u"Débit de pointe: 0.00 m³/s (0.0025 m³/s)"_s),
+    QVERIFY2(plain_spaces(note.text).contains(u"Débit de pointe: 0,00 m³/s (0,0025 m³/s)"_s),
              qPrintable(note.text));
-    QVERIFY(note.html.contains(u"<td sdval=\"0\" sdnum=\"1033;0;0.00\">0.00</td>"_s));
-    QVERIFY(note.html.contains(u"<td sdval=\"0.0025\" sdnum=\"1033;0;0.0000\">0.0025</td>"_s));
-    // Plain text: tab-separated, with the point.
+    QVERIFY(note.html.contains(u"<td sdval=\"0\" sdnum=\"1033;0;0.00\">0,00</td>"_s));
+    QVERIFY(note.html.contains(u"<td sdval=\"0.0025\" sdnum=\"1033;0;0.0000\">0,0025</td>"_s));
+    // Plain text: tab-separated, with the comma, as a French spreadsheet reads numbers.
     QVERIFY(note.text.contains(u"A\tSurface imperméable (m²)\t1000\t\tm²"_s));
+    QVERIFY(note.text.contains(u"C\tCoefficient de ruissellement\t0,5\t\tsans dimension"_s));
 }
 
 VELMORA_TEST_MAIN(TestCalculationNote)
