@@ -392,6 +392,56 @@ Inputs typed(const PageDefinition& page, Worksheet& sheet, const std::vector<dou
     return inputs;
 }
 
+using Checks = std::vector<Check>;
+
+// A criterion a note's verification line states: the computation that
+// checks it, the words it begins with, and whether it holds there.
+struct CheckCase {
+    const char* name;
+    std::function<Checks()> checks;
+    std::string criterion; // how its words begin
+    bool met;
+};
+
+// The full-section velocity of a 200 mm pipe of n = 0.012 on slope_for(v)
+// is v; the criteria compare it as shown, to two decimals.
+const CheckCase kCheckCases[] = {
+    {"wastewater self-cleansing, 0.6951 m/s shown 0.70", [] { return velocity_checks(0.2, slope_for(0.6951), 0.012, 0.6951); },
+     "Vps ≥ 0.70 m/s", true},
+    {"wastewater self-cleansing, 0.6949 m/s shown 0.69", [] { return velocity_checks(0.2, slope_for(0.6949), 0.012, 0.6949); },
+     "Vps ≥ 0.70 m/s", false},
+    {"storm self-cleansing, 200 mm at S = 0.005 (0.51 and 0.26 m/s)",
+     [] { return velocity_checks(0.2, 0.005, 0.012, 0.80); }, "V ≥ 0.60 m/s à Qps/10", false},
+    {"storm self-cleansing, 200 mm at 1.5 m/s full", [] { return velocity_checks(0.2, slope_for(1.5), 0.012, 1.5); },
+     "V ≥ 0.60 m/s à Qps/10", true},
+    // Part full, up to 1.14 times the full velocity: 3.5 m/s full is 3.99, 3.52 is 4.01.
+    {"abrasion up to h/D = 0.81, 3.5 m/s full", [] { return velocity_checks(0.2, slope_for(3.5), 0.012, 3.5); },
+     "V ≤ 4 m/s jusqu'à h/D = 0.81", true},
+    {"abrasion up to h/D = 0.81, 3.52 m/s full", [] { return velocity_checks(0.2, slope_for(3.52), 0.012, 3.52); },
+     "V ≤ 4 m/s jusqu'à h/D = 0.81", false},
+    {"the retained DN carries the design flow", [] { return diameter_checks(0.2948, 0.1, 0.01, 0.012); },
+     "Q ≤ Qps, DN 300 à pleine section", true},
+    {"DN 250 under a storm sewer's least diameter", [] { return diameter_checks(0.24, 0.02, 0.003, 0.013); },
+     "DN ≥ 300 mm", false},
+    {"DN 250 at a wastewater sewer's least diameter", [] { return diameter_checks(0.24, 0.02, 0.003, 0.013); },
+     "DN ≥ 200 mm", true},
+    {"Swamee–Jain from Re = 5000", [] { return head_loss_checks(5000, 1e-4, 1); }, "5·10³ ≤ Re ≤ 10⁸", true},
+    {"Swamee–Jain, Re = 4999", [] { return head_loss_checks(4999, 1e-4, 1); }, "5·10³ ≤ Re ≤ 10⁸", false},
+    {"Swamee–Jain, ε/D = 0.01", [] { return head_loss_checks(1e5, 1e-2, 1); }, "10⁻⁶ ≤ ε/D ≤ 10⁻²", true},
+    {"Swamee–Jain, ε/D = 0.0101", [] { return head_loss_checks(1e5, 1.01e-2, 1); }, "10⁻⁶ ≤ ε/D ≤ 10⁻²", false},
+    {"pressure main at 1.504 m/s, shown 1.50", [] { return head_loss_checks(1e5, 1e-4, 1.504); },
+     "0.5 ≤ V ≤ 1.5 m/s", true},
+    {"pressure main at 1.51 m/s", [] { return head_loss_checks(1e5, 1e-4, 1.51); }, "0.5 ≤ V ≤ 1.5 m/s", false},
+    {"pressure main at 0.49 m/s", [] { return head_loss_checks(1e5, 1e-4, 0.49); }, "0.5 ≤ V ≤ 1.5 m/s", false},
+    {"Montana from 6 min", [] { return rainfall_checks(false, 6, 10); }, "6 min ≤ t ≤ 2 h", true},
+    {"Montana at 5.9 min", [] { return rainfall_checks(false, 5.9, 10); }, "6 min ≤ t ≤ 2 h", false},
+    {"Montana at 121 min", [] { return rainfall_checks(false, 121, 10); }, "6 min ≤ t ≤ 2 h", false},
+    {"a century of statistics", [] { return rainfall_checks(false, 30, 100); }, "T ≤ 100 ans", true},
+    {"beyond a century", [] { return rainfall_checks(false, 30, 101); }, "T ≤ 100 ans", false},
+    {"a catchment of 200 ha", [] { return peak_flow_checks(200e4); }, "A ≤ 200 ha", true},
+    {"a catchment of 200.1 ha", [] { return peak_flow_checks(200.1e4); }, "A ≤ 200 ha", false},
+};
+
 } // namespace
 
 class TestRemarks : public QObject {
@@ -400,6 +450,9 @@ private slots:
     void each_remark_and_its_near_input_data();
     void each_remark_and_its_near_input();
     void nothing_to_remark_on_unreadable_values();
+    void each_check_and_its_verdict_data();
+    void each_check_and_its_verdict();
+    void nothing_to_check_without_figures();
     void part_full_table_data();
     void part_full_table();
     void part_full_maxima();
@@ -454,6 +507,42 @@ void TestRemarks::nothing_to_remark_on_unreadable_values()
     QVERIFY(power_remarks(nan).empty());
     QVERIFY(treatment_remarks("Lagoons", nan, 60, nan, nan).empty());
     QVERIFY(balance_remarks(nan, 1, nan).empty());
+}
+
+void TestRemarks::each_check_and_its_verdict_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kCheckCases)); ++i)
+        QTest::newRow(kCheckCases[i].name) << i;
+}
+
+// Each verification line once, with its verdict on the values as shown.
+void TestRemarks::each_check_and_its_verdict()
+{
+    QFETCH(int, index);
+    const CheckCase& c = kCheckCases[index];
+    const Checks checks = c.checks();
+    std::string all;
+    for (const Check& check : checks)
+        all += check.criterion + (check.met ? " : vérifié\n" : " : non vérifié\n");
+    const auto found = std::ranges::count_if(checks, [&](const Check& k) { return k.criterion.starts_with(c.criterion); });
+    QVERIFY2(found == 1, all.c_str());
+    const auto check = std::ranges::find_if(checks, [&](const Check& k) { return k.criterion.starts_with(c.criterion); });
+    QVERIFY2(check->met == c.met, all.c_str());
+}
+
+// No figures, no verification line; « Méthode Rationnelle » has no band of
+// durations to check.
+void TestRemarks::nothing_to_check_without_figures()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(diameter_checks(nan, 0.1, 0.01, 0.012).empty());
+    QVERIFY(diameter_checks(0.29, 0.1, 0, 0.012).empty());
+    QVERIFY(diameter_checks(2.5, 0.1, 0.01, 0.012).empty()); // beyond the series
+    QVERIFY(velocity_checks(0.2, 0.005, 0.012, nan).empty());
+    QVERIFY(head_loss_checks(0, 1e-4, 1).empty());
+    QVERIFY(rainfall_checks(true, 30, 10).empty());
+    QVERIFY(peak_flow_checks(nan).empty());
 }
 
 void TestRemarks::part_full_table_data()

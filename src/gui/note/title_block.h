@@ -17,11 +17,11 @@ class Journal;
 // the head of every note and of the journal. Kept in memory with the
 // session's journal: nothing is saved when the program ends.
 struct TitleBlock {
-    QString project;  // « Affaire »
-    QString subject;  // « Objet »
-    QString author;   // « Établi par »
-    QString checker;  // « Vérifié par »
-    QString revision; // « Indice »
+    QString project{};  // « Affaire »
+    QString subject{};  // « Objet »
+    QString author{};   // « Établi par »
+    QString checker{};  // « Vérifié par »
+    QString revision{}; // « Indice »
     QDate date{};     // none: the day the note is written
 
     // Nothing typed: the notes carry no title block.
