@@ -9,6 +9,7 @@
 #include "gui/frame/page_state.h"
 #include "gui/note/calculation_note.h"
 #include "gui/note/journal.h"
+#include "gui/note/journal_chooser.h"
 #include "gui/note/note_print.h"
 #include "gui_test_support.h"
 #include "main_window.h"
@@ -223,21 +224,10 @@ void TestNotePrint::journal_of_twenty()
         QVERIFY(page);
         QVERIFY(compute(page, example.fields, example.list, example.choice));
     }
-    const struct {
-        QString page;
-        QString fields;
-    } more[] = {
-        {u"Calcul de Diamètres"_s, u"flow_rate_input=12,5"_s},
-        {u"Calcul de Diamètres"_s, u"flow_rate_input=20;slope_input=0.003;roughness_input=0.013"_s},
-        {u"Pertes de Charge"_s, u"hl_roughness_input=-1"_s},
-        {u"Pertes de Charge"_s, u"hl_roughness_input=0.1;hl_flow_input=0.1"_s},
-        {u"Débits de Pointe"_s, u"peak_area_input=3e6;peak_coeff_input=0.9;peak_intensity_input=45.5"_s},
-        {u"Calcul de Puissance"_s, u"efficiency_input=abc"_s},
-    };
-    for (const auto& m : more) {
-        QWidget* page = show_page(window, m.page);
+    for (const Retry& retry : kJournalRetries) {
+        QWidget* page = show_page(window, retry.page);
         QVERIFY(page);
-        QVERIFY(compute(page, m.fields));
+        QVERIFY(compute(page, retry.fields));
     }
     const auto& entries = window.journal()->entries();
     QCOMPARE(entries.size(), 20);
@@ -257,6 +247,23 @@ void TestNotePrint::journal_of_twenty()
         at = found + 1;
     }
     qInfo("journal of 20 computations: %d A4 pages", printed.pages);
+    // What the chooser offers: its first choice (the failed tries left out),
+    // and each page's last computation only.
+    for (const auto& [what, checked] :
+         {std::pair{"the successful ones", velmora::gui::successful_entries(entries)},
+          std::pair{"each page's last", velmora::gui::last_of_each_page(entries)}}) {
+        velmora::gui::JournalEntries chosen;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (checked.at(i))
+                chosen << entries.at(i);
+        }
+        const auto note = velmora::gui::journal_note(chosen, 1.0, {.title_block = block, .printed = true});
+        const velmora::gui::PrintedDocument part{
+            .title = velmora::gui::journal_title(), .title_block = block, .html = note.html};
+        const Printed pages = print(dir, u"journal-chosen"_s, part);
+        check_printed(pages, part, note.text);
+        qInfo("%s (%lld computations): %d A4 pages", what, qlonglong(chosen.size()), pages.pages);
+    }
 }
 
 // The chart's picture: no wider than 16 cm on the page, its pixels kept
