@@ -288,8 +288,10 @@ void TestCalculationNote::every_page()
                  qint64(std::bit_cast<quint64>(last->shown.constLast().value)));
     }
 
-    // A chart page holds the chart as drawn, at the screen's pixel ratio, set
-    // at most 16 cm wide (604 CSS pixels) in its proportions.
+    // A chart page holds the chart with the pixels it was drawn with, at the
+    // screen's pixel ratio, set at most 16 cm wide (604 CSS pixels) in its
+    // proportions (a wider one laid out again at that width, its height
+    // rounded to a pixel).
     if (auto* chart = page->findChild<velmora::gui::ChartPanel*>()) {
         static const QRegularExpression image(
             u"src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\""_s);
@@ -297,7 +299,9 @@ void TestCalculationNote::every_page()
         QVERIFY2(match.hasMatch(), "no picture in the note");
         const QImage picture = QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG");
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), chart->size() * chart->devicePixelRatioF());
+        const QSize drawn = chart->size() * chart->devicePixelRatioF();
+        QCOMPARE(picture.width(), drawn.width());
+        QVERIFY2(std::abs(picture.height() - drawn.height()) <= 1, qPrintable(QString::number(picture.height())));
         const int width = match.captured(2).toInt();
         const int height = match.captured(3).toInt();
         QCOMPARE(width, std::min(chart->width(), 604));

@@ -444,7 +444,8 @@ def check_writer(report, p, out, title_block):
         else:
             with zipfile.ZipFile(path) as z:
                 size = png_size(z.read(next(h for h in images if h in pictures)))
-            if size != (chart["width"], chart["height"]):
+            # Its pixels kept: laid out again at the page's width, its height rounds to a pixel.
+            if size is None or size[0] != chart["width"] or abs(size[1] - chart["height"]) > 1:
                 report.fail(page, "Writer: the chart's picture is %s, drawn %dx%d"
                             % (size, chart["width"], chart["height"]))
         check_frames(report, page, "Writer", path, body)

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScreen>
@@ -472,12 +473,21 @@ void write_chart(Writer& out, const Computation& c, qreal pixel_ratio)
                 description += u' ' + line.name + colon + points.join(semicolon) + u'.';
         }
     }
-    // At most the text width of an A4 page, its proportions and pixels kept.
-    const QByteArray png = chart_png(chart, pixel_ratio);
+    // At most the text width of an A4 page, in its proportions. A figure
+    // wider than that is laid out again at that width, at a pixel ratio that
+    // keeps its pixels: sharp on paper, and its words at a size one reads
+    // there (drawn 30 cm wide and shrunk to 16, they came out at 4 points).
     const QSize drawn = chart.size;
-    const QSize set = drawn.width() > kPictureMaxWidth
-        ? QSize(kPictureMaxWidth, qRound(drawn.height() * double(kPictureMaxWidth) / drawn.width()))
-        : drawn;
+    DrawnChart on_page = chart;
+    qreal ratio = pixel_ratio;
+    if (drawn.width() > kPictureMaxWidth) {
+        on_page.size = QSize(kPictureMaxWidth, qRound(drawn.height() * double(kPictureMaxWidth) / drawn.width()));
+        ratio = pixel_ratio * drawn.width() / kPictureMaxWidth;
+    }
+    const QByteArray png = chart_png(on_page, ratio);
+    QBuffer read(const_cast<QByteArray*>(&png));
+    const QSize pixels = QImageReader(&read, "PNG").size();
+    const QSize set = pixels.isValid() ? (QSizeF(pixels) / ratio).toSize() : on_page.size;
     out.html += u"<p><img src=\"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64())
         + u"\" width=\""_s + QString::number(set.width()) + u"\" height=\""_s + QString::number(set.height())
         + u"\" alt=\""_s + description.toHtmlEscaped() + u"\"></p>"_s;
