@@ -15,6 +15,7 @@
 #include "gui/note/journal.h"
 #include "gui/note/journal_chooser.h"
 #include "gui/note/note_numbers.h"
+#include "gui/note/title_block_dialog.h"
 #include "gui/frame/page_builder.h"
 #include "gui/frame/page_state.h"
 #include "fixture_pages.h"

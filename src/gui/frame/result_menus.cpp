@@ -4,6 +4,7 @@
 #include "gui/charts/chart_panel.h"
 #include "gui/note/journal.h"
 #include "gui/note/note_print.h"
+#include "gui/note/title_block_dialog.h"
 #include "gui/frame/page_state.h"
 
 #include <QClipboard>

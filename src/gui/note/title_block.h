@@ -6,11 +6,7 @@
 
 #include <utility>
 
-class QWidget;
-
 namespace velmora::gui {
-
-class Journal;
 
 // The title block (« cartouche ») of the session's notes: what a design file
 // asks of each document, typed once in « En-tête des notes… » and written at
@@ -34,11 +30,13 @@ struct TitleBlock {
     QString one_line() const;
 };
 
-// The menu entry that opens the window.
-QString title_block_action_text();
-
-// Opens « En-tête des notes… » over `parent`'s window, filled with the
-// journal's title block; accepted, the journal keeps what was typed.
-void edit_title_block(Journal* journal, QWidget* parent);
+// The labels of its lines, in order, with their keyboard mnemonics
+// (« &Affaire : »), and the member each edits.
+struct TitleBlockLine {
+    const char16_t* label;
+    QString TitleBlock::*member;
+    const char16_t* name; // the objectName of its field in « En-tête des notes… »
+};
+const QList<TitleBlockLine>& title_block_lines();
 
 } // namespace velmora::gui
