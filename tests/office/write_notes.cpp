@@ -125,7 +125,7 @@ QString type_fields(QWidget* page, const QString& fields)
 // for that, or nothing.
 QString compute(QWidget* page, const Example& example)
 {
-    if (const QString missing = type_fields(page, example.fields); !missing.isEmpty())
+    if (QString missing = type_fields(page, example.fields); !missing.isEmpty())
         return missing;
     if (!example.list.isEmpty()) {
         QComboBox* list = velmora::test::choice_list(page, example.list);

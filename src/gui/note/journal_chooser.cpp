@@ -64,7 +64,9 @@ QList<bool> last_of_each_page(const JournalEntries& entries)
 void choose_journal_entries(const Journal& journal, QWidget* parent, const QString& action,
                             const std::function<void(const JournalEntries&)>& chosen)
 {
-    const JournalEntries entries = journal.entries();
+    // The computations as listed: the lambdas below keep their own copies,
+    // whatever the journal records while the window is open.
+    const JournalEntries& entries = journal.entries();
     auto* dialog = new QDialog(parent ? parent->window() : nullptr);
     dialog->setObjectName(u"journal_chooser"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
