@@ -24,6 +24,7 @@ const QString kName = u"copy_notice"_s;
 // program. Only while it is shown does it watch the application's keys: a
 // key goes to the focused widget, which may be in another page or window.
 class CopyNotice : public QLabel {
+    Q_OBJECT
 public:
     explicit CopyNotice(QWidget* window) : QLabel(window)
     {
@@ -118,3 +119,5 @@ QLabel* copy_notice_of(const QWidget* window)
 }
 
 } // namespace velmora::gui
+
+#include "copy_notice.moc"
