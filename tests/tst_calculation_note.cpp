@@ -832,10 +832,10 @@ void TestCalculationNote::journal_chosen_from()
         QString page;
         QString fields;
     };
-    const QList<Try> tries = {{u"Calcul HMT"_s, u"static_head_input=3"_s},
-                              {u"Calcul HMT"_s, u"static_head_input=abc"_s},
-                              {u"Calcul de Puissance"_s, QString()},
-                              {u"Calcul HMT"_s, u"static_head_input=5"_s}};
+    const QList<Try> tries = {{.page = u"Calcul HMT"_s, .fields = u"static_head_input=3"_s},
+                              {.page = u"Calcul HMT"_s, .fields = u"static_head_input=abc"_s},
+                              {.page = u"Calcul de Puissance"_s, .fields = QString()},
+                              {.page = u"Calcul HMT"_s, .fields = u"static_head_input=5"_s}};
     for (const Try& t : tries) {
         QWidget* page = show_page(*window, t.page);
         QVERIFY(page);

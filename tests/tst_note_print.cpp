@@ -287,7 +287,8 @@ void TestNotePrint::picture_within_text_width()
         images << line.simplified().split(u' ');
     QCOMPARE(images.size(), 1);
     const QStringList& image = images.first();
-    QCOMPARE(image.at(3).toInt(), 2 * last->chart->size.width());
+    const auto& chart = last->chart;
+    QCOMPARE(image.at(3).toInt(), chart ? 2 * chart->size.width() : -1);
     QVERIFY2(image.at(8) != u"jpeg"_s, qPrintable(list.join(u'\n')));
     const double centimetres = image.at(3).toDouble() / image.at(12).toDouble() * 2.54;
     QVERIFY2(centimetres <= 16.05, qPrintable(QString::number(centimetres)));

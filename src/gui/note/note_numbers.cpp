@@ -107,7 +107,10 @@ QString NoteNumbers::text(const QString& program_text, Flavour flavour) const
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
         if (c == u'\u00AB' || c == u'\u00BB') {
-            quoted += c == u'\u00AB' ? 1 : (quoted > 0 ? -1 : 0);
+            if (c == u'\u00AB')
+                ++quoted;
+            else if (quoted > 0)
+                --quoted;
             out += c;
             ++i;
             continue;
