@@ -168,6 +168,7 @@ private slots:
     void chart_journal_entry_in_view();
     void note_follows_the_formula();
     void numbers_carry_their_value();
+    void a_residue_as_a_power_of_ten();
     void numbers_the_note_way_data();
     void numbers_the_note_way();
     void no_float_artefact_data();
@@ -584,6 +585,23 @@ void TestCalculationNote::numbers_carry_their_value()
     // Plain text: tab-separated, with the comma, as a French spreadsheet reads numbers.
     QVERIFY(note.text.contains(u"A\tSurface imperméable (m²)\t1000\t\tm²"_s));
     QVERIFY(note.text.contains(u"C\tCoefficient de ruissellement\t0,5\t\tsans dimension"_s));
+}
+
+// 0.3 − (0.1 + 0.1 + 0.1) is −5.55·10⁻¹⁷ in binary: shown −0.0, and given
+// to four digits beside it. Its cell holds the number, and writes it as the
+// text lines write powers of ten, not « e-17 ».
+void TestCalculationNote::a_residue_as_a_power_of_ten()
+{
+    QWidget* page = show_page(*window, u"Bilan Hydrique");
+    QVERIFY(page);
+    QVERIFY(fill(page, u"inflow_input=0.3;consumption_input=0.1;evaporation_input=0.1;leakage_input=0.1"_s));
+    QVERIFY(press(page));
+    copy_note_of(page);
+    const Copied note = clipboard_note();
+    QVERIFY2(note.html.contains(u"<td sdval=\"-5.551e-17\" sdnum=\"1033;0;0.000E+00\">-5,551·10⁻¹⁷</td>"_s),
+             qPrintable(note.html.section(u"Valeur à 4 chiffres"_s, 1).left(400)));
+    QVERIFY(note.text.contains(u"Bilan hydrique\t-0,0\tm³/jour\t-5,551×10^-17"_s));
+    QVERIFY(plain_spaces(note.text).contains(u"Bilan hydrique: -0,0 m³/jour (-5,551×10^-17 m³/jour)"_s));
 }
 
 void TestCalculationNote::numbers_the_note_way_data()

@@ -117,8 +117,13 @@ struct Table {
 // spreadsheet reads.
 std::pair<QString, QString> number(const Writer& out, double value, const QString& point_text)
 {
-    const QString shown = out.numbers.cell(point_text);
-    return {number_cell(value, point_text, out.numbers.mark()), shown};
+    // Beyond the range of fixed notation (fixed_notation): a power of ten,
+    // as the text lines write one, never « e-17 ».
+    if (point_text.contains(u'e')) {
+        return {number_cell(value, point_text, out.numbers.mark(), out.numbers.text(point_text, Flavour::Rich)),
+                out.numbers.text(point_text, Flavour::Plain)};
+    }
+    return {number_cell(value, point_text, out.numbers.mark()), out.numbers.cell(point_text)};
 }
 
 QString version_text()
@@ -484,8 +489,8 @@ void write_chart(Writer& out, const Computation& c, qreal pixel_ratio)
         on_page.size = QSize(kPictureMaxWidth, qRound(drawn.height() * double(kPictureMaxWidth) / drawn.width()));
         ratio = pixel_ratio * drawn.width() / kPictureMaxWidth;
     }
-    const QByteArray png = chart_png(on_page, ratio);
-    QBuffer read(const_cast<QByteArray*>(&png));
+    QByteArray png = chart_png(on_page, ratio);
+    QBuffer read(&png);
     const QSize pixels = QImageReader(&read, "PNG").size();
     const QSize set = pixels.isValid() ? (QSizeF(pixels) / ratio).toSize() : on_page.size;
     out.html += u"<p><img src=\"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64())
