@@ -24,7 +24,8 @@ ensure_packages() {
     fi
 }
 
-# qt6-translations-l10n holds Qt's own French texts, loaded at run time.
+# qt6-translations-l10n holds Qt's own French texts, loaded at run time;
+# qt6-base-dev brings Qt Print Support too (the notes' print preview).
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n)
 # Xvfb, xdotool, Xlib, xwd and netpbm for the real-window test, with xprop, a
 # private D-Bus session and the accessibility bus to read it; locales-all for the
@@ -36,6 +37,8 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool libx11-dev x11-apps netpbm lo
 # The AT-SPI test: a private D-Bus session, the accessibility bus, a window
 # manager and the Python bindings a screen reader uses.
 TEST_PACKAGES+=(dbus openbox)
+# The printed-note test reads its PDFs back with pdftotext and pdfimages.
+TEST_PACKAGES+=(poppler-utils)
 # dpkg-dev and file for CPack's shared-library dependencies, lintian to check the
 # package, git for the commit's date that every time stamp in it takes.
 PACKAGE_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev file lintian git)

@@ -9,6 +9,7 @@
 #include "gui/help/help_window.h"
 #include "gui/series/series_window.h"
 #include "gui/note/journal.h"
+#include "gui/note/note_print.h"
 #include "gui/pumping_stations.h"
 #include "gui/stormwater_management.h"
 
@@ -169,6 +170,15 @@ Velmora::Velmora(QWidget* parent) : QMainWindow(parent)
         if (auto* pages = tabs->widget(i)->findChild<QTabWidget*>(u"sub_tabs"_s))
             pages->installEventFilter(page_keys);
     }
+    // Ctrl+P: the print preview of the current page's last note.
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] {
+        QWidget* page = current_page(tabs->currentWidget());
+        const gui::PageState* state = gui::PageState::of(page);
+        QWidget* focus = QApplication::focusWidget();
+        if (state)
+            gui::print_note(*state, focus && page->isAncestorOf(focus) ? focus : page);
+    });
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
     connect(next, &QShortcut::activated, this, [this] { step_domain_tab(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);

@@ -3,6 +3,7 @@
 // Each page's worked example, as the README gives it: what the calculation
 // note test computes on every page, and what the office check
 // (tests/office/) has LibreOffice read. Other fields keep their initial values.
+// Then the tries that make a journal of twenty computations.
 
 #include <QList>
 #include <QString>
@@ -55,6 +56,25 @@ inline const QList<Example> kExamples = {
      .choice = QStringLiteral("Boues activées")},
     {.page = QStringLiteral("Bilan Hydrique"),
      .fields = QStringLiteral("inflow_input=100;consumption_input=80;evaporation_input=5;leakage_input=2")},
+};
+
+// After every page's example, six more tries, three of which fail: with
+// them a session's journal of twenty computations, as the printed-note test
+// and the office check print and paste it.
+struct Retry {
+    QString page;
+    QString fields;
+};
+
+inline const QList<Retry> kJournalRetries = {
+    {.page = QStringLiteral("Calcul de Diamètres"), .fields = QStringLiteral("flow_rate_input=12,5")},
+    {.page = QStringLiteral("Calcul de Diamètres"),
+     .fields = QStringLiteral("flow_rate_input=20;slope_input=0.003;roughness_input=0.013")},
+    {.page = QStringLiteral("Pertes de Charge"), .fields = QStringLiteral("hl_roughness_input=-1")},
+    {.page = QStringLiteral("Pertes de Charge"), .fields = QStringLiteral("hl_roughness_input=0.1;hl_flow_input=0.1")},
+    {.page = QStringLiteral("Débits de Pointe"),
+     .fields = QStringLiteral("peak_area_input=3e6;peak_coeff_input=0.9;peak_intensity_input=45.5")},
+    {.page = QStringLiteral("Calcul de Puissance"), .fields = QStringLiteral("efficiency_input=abc")},
 };
 
 } // namespace velmora::test

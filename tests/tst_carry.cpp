@@ -654,7 +654,7 @@ void TestCarry::origin_kept_shown_spoken_noted_forgotten()
     // Written in the note of the computation that used it, beside the data.
     QVERIFY(press(diameter));
     const QString note = note_of(*state_of(diameter));
-    QVERIFY2(note.contains(u"\nQ = 833.333 L/s, reporté de Débits de Pointe (Q = 0.833333 m³/s)\n"_s),
+    QVERIFY2(note.contains(u"\nQ = 833,333 L/s, reporté de Débits de Pointe (Q = 0,833333 m³/s)\n"_s),
              qPrintable(note));
     QVERIFY(note.indexOf(u"reporté de"_s) > note.indexOf(u"Données"_s));
     QVERIFY(note.indexOf(u"reporté de"_s) < note.indexOf(u"\nCalcul\n"_s));
@@ -861,7 +861,7 @@ void TestCarry::four_page_chain_in_journal()
     }
     const QStringList carried{
         u"i = 100 mm/h, reporté d'Intensité de Pluie (i = 100 mm/h)"_s,
-        u"Q = 833.333 L/s, reporté de Débits de Pointe (Q = 0.833333 m³/s)"_s,
+        u"Q = 833,333 L/s, reporté de Débits de Pointe (Q = 0,833333 m³/s)"_s,
         u"D = 700 mm, reporté de Calcul de Diamètres (DN = 700 mm)"_s,
     };
     // Each under the data of the page it went to, before the next page's note.

@@ -51,7 +51,8 @@ QString plain(const QString& html)
     return plain_spaces(velmora::gui::plain_explanation(html));
 }
 
-// The page's three views after one computation: its help, its note, its
+// The page's three views after one computation: its help, its note (in the
+// program's own notation, the point, as the help writes its numbers), its
 // help as a screen reader is given it (the plain text of its rich text).
 struct Views {
     QString help;
@@ -66,7 +67,7 @@ Views views_of(QWidget* page)
     const auto last = velmora::gui::PageState::of(page)->last();
     const QString html = velmora::gui::explanation_of(button);
     return {.help = plain_spaces(QTextDocumentFragment::fromHtml(html).toPlainText()),
-            .note = last ? plain_spaces(velmora::gui::calculation_note(*last, 1.0).text) : QString(),
+            .note = last ? plain_spaces(velmora::gui::calculation_note(*last, 1.0, {.numbers = velmora::gui::NoteNumbers()}).text) : QString(),
             .spoken = plain(html)};
 }
 

@@ -402,6 +402,115 @@ Inputs typed(const PageDefinition& page, Worksheet& sheet, const std::vector<dou
     return inputs;
 }
 
+using Checks = std::vector<Check>;
+
+// A criterion a note's verification line states: the computation that
+// checks it, the words it begins with, and whether it holds there.
+struct CheckCase {
+    const char* name;
+    std::function<Checks()> checks;
+    std::string criterion; // how its words begin
+    bool met;
+};
+
+// The full-section velocity of a 200 mm pipe of n = 0.012 on slope_for(v)
+// is v; the criteria compare it as shown, to two decimals.
+const CheckCase kCheckCases[] = {
+    {.name = "wastewater self-cleansing, 0.6951 m/s shown 0.70",
+     .checks = [] { return velocity_checks(0.2, slope_for(0.6951), 0.012, 0.6951); },
+     .criterion = "Vps ≥ 0.70 m/s",
+     .met = true},
+    {.name = "wastewater self-cleansing, 0.6949 m/s shown 0.69",
+     .checks = [] { return velocity_checks(0.2, slope_for(0.6949), 0.012, 0.6949); },
+     .criterion = "Vps ≥ 0.70 m/s",
+     .met = false},
+    {.name = "storm self-cleansing, 200 mm at S = 0.005 (0.51 and 0.26 m/s)",
+     .checks = [] { return velocity_checks(0.2, 0.005, 0.012, 0.80); },
+     .criterion = "V ≥ 0.60 m/s à Qps/10",
+     .met = false},
+    {.name = "storm self-cleansing, 200 mm at 1.5 m/s full",
+     .checks = [] { return velocity_checks(0.2, slope_for(1.5), 0.012, 1.5); },
+     .criterion = "V ≥ 0.60 m/s à Qps/10",
+     .met = true},
+    // Part full, up to 1.14 times the full velocity: 3.5 m/s full is 3.99, 3.52 is 4.01.
+    {.name = "abrasion up to h/D = 0.81, 3.5 m/s full",
+     .checks = [] { return velocity_checks(0.2, slope_for(3.5), 0.012, 3.5); },
+     .criterion = "V ≤ 4 m/s jusqu'à h/D = 0.81",
+     .met = true},
+    {.name = "abrasion up to h/D = 0.81, 3.52 m/s full",
+     .checks = [] { return velocity_checks(0.2, slope_for(3.52), 0.012, 3.52); },
+     .criterion = "V ≤ 4 m/s jusqu'à h/D = 0.81",
+     .met = false},
+    {.name = "the retained DN carries the design flow",
+     .checks = [] { return diameter_checks(0.2948, 0.1, 0.01, 0.012); },
+     .criterion = "Q ≤ Qps, DN 300 à pleine section",
+     .met = true},
+    {.name = "DN 250 under a storm sewer's least diameter",
+     .checks = [] { return diameter_checks(0.24, 0.02, 0.003, 0.013); },
+     .criterion = "DN ≥ 300 mm",
+     .met = false},
+    {.name = "DN 250 at a wastewater sewer's least diameter",
+     .checks = [] { return diameter_checks(0.24, 0.02, 0.003, 0.013); },
+     .criterion = "DN ≥ 200 mm",
+     .met = true},
+    {.name = "Swamee–Jain from Re = 5000",
+     .checks = [] { return head_loss_checks(5000, 1e-4, 1); },
+     .criterion = "5·10³ ≤ Re ≤ 10⁸",
+     .met = true},
+    {.name = "Swamee–Jain, Re = 4999",
+     .checks = [] { return head_loss_checks(4999, 1e-4, 1); },
+     .criterion = "5·10³ ≤ Re ≤ 10⁸",
+     .met = false},
+    {.name = "Swamee–Jain, ε/D = 0.01",
+     .checks = [] { return head_loss_checks(1e5, 1e-2, 1); },
+     .criterion = "10⁻⁶ ≤ ε/D ≤ 10⁻²",
+     .met = true},
+    {.name = "Swamee–Jain, ε/D = 0.0101",
+     .checks = [] { return head_loss_checks(1e5, 1.01e-2, 1); },
+     .criterion = "10⁻⁶ ≤ ε/D ≤ 10⁻²",
+     .met = false},
+    {.name = "pressure main at 1.504 m/s, shown 1.50",
+     .checks = [] { return head_loss_checks(1e5, 1e-4, 1.504); },
+     .criterion = "0.5 ≤ V ≤ 1.5 m/s",
+     .met = true},
+    {.name = "pressure main at 1.51 m/s",
+     .checks = [] { return head_loss_checks(1e5, 1e-4, 1.51); },
+     .criterion = "0.5 ≤ V ≤ 1.5 m/s",
+     .met = false},
+    {.name = "pressure main at 0.49 m/s",
+     .checks = [] { return head_loss_checks(1e5, 1e-4, 0.49); },
+     .criterion = "0.5 ≤ V ≤ 1.5 m/s",
+     .met = false},
+    {.name = "Montana from 6 min",
+     .checks = [] { return rainfall_checks(false, 6, 10); },
+     .criterion = "6 min ≤ t ≤ 2 h",
+     .met = true},
+    {.name = "Montana at 5.9 min",
+     .checks = [] { return rainfall_checks(false, 5.9, 10); },
+     .criterion = "6 min ≤ t ≤ 2 h",
+     .met = false},
+    {.name = "Montana at 121 min",
+     .checks = [] { return rainfall_checks(false, 121, 10); },
+     .criterion = "6 min ≤ t ≤ 2 h",
+     .met = false},
+    {.name = "a century of statistics",
+     .checks = [] { return rainfall_checks(false, 30, 100); },
+     .criterion = "T ≤ 100 ans",
+     .met = true},
+    {.name = "beyond a century",
+     .checks = [] { return rainfall_checks(false, 30, 101); },
+     .criterion = "T ≤ 100 ans",
+     .met = false},
+    {.name = "a catchment of 200 ha",
+     .checks = [] { return peak_flow_checks(200e4); },
+     .criterion = "A ≤ 200 ha",
+     .met = true},
+    {.name = "a catchment of 200.1 ha",
+     .checks = [] { return peak_flow_checks(200.1e4); },
+     .criterion = "A ≤ 200 ha",
+     .met = false},
+};
+
 } // namespace
 
 class TestRemarks : public QObject {
@@ -412,6 +521,9 @@ private slots:
     void nothing_to_remark_on_unreadable_values();
     void each_nominal_diameter_data();
     void each_nominal_diameter();
+    void each_check_and_its_verdict_data();
+    void each_check_and_its_verdict();
+    void nothing_to_check_without_figures();
     void part_full_table_data();
     void part_full_table();
     void part_full_maxima();
@@ -507,6 +619,42 @@ void TestRemarks::nothing_to_remark_on_unreadable_values()
     QVERIFY(power_remarks(nan).empty());
     QVERIFY(treatment_remarks("Lagoons", nan, 60, nan, nan).empty());
     QVERIFY(balance_remarks(nan, 1, nan).empty());
+}
+
+void TestRemarks::each_check_and_its_verdict_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kCheckCases)); ++i)
+        QTest::newRow(kCheckCases[i].name) << i;
+}
+
+// Each verification line once, with its verdict on the values as shown.
+void TestRemarks::each_check_and_its_verdict()
+{
+    QFETCH(int, index);
+    const CheckCase& c = kCheckCases[index];
+    const Checks checks = c.checks();
+    std::string all;
+    for (const Check& check : checks)
+        all += check.criterion + (check.met ? " : vérifié\n" : " : non vérifié\n");
+    const auto found = std::ranges::count_if(checks, [&](const Check& k) { return k.criterion.starts_with(c.criterion); });
+    QVERIFY2(found == 1, all.c_str());
+    const auto check = std::ranges::find_if(checks, [&](const Check& k) { return k.criterion.starts_with(c.criterion); });
+    QVERIFY2(check->met == c.met, all.c_str());
+}
+
+// No figures, no verification line; « Méthode Rationnelle » has no band of
+// durations to check.
+void TestRemarks::nothing_to_check_without_figures()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(diameter_checks(nan, 0.1, 0.01, 0.012).empty());
+    QVERIFY(diameter_checks(0.29, 0.1, 0, 0.012).empty());
+    QVERIFY(diameter_checks(2.5, 0.1, 0.01, 0.012).empty()); // beyond the series
+    QVERIFY(velocity_checks(0.2, 0.005, 0.012, nan).empty());
+    QVERIFY(head_loss_checks(0, 1e-4, 1).empty());
+    QVERIFY(rainfall_checks(true, 30, 10).empty());
+    QVERIFY(peak_flow_checks(nan).empty());
 }
 
 void TestRemarks::part_full_table_data()

@@ -321,14 +321,14 @@ void TestResultCopy::note_entries_follow_the_session()
     NoteEntries before = note_entries(result);
     QCOMPARE(before.note, note);
     QVERIFY(!before.note_enabled);
-    QVERIFY2(before.journal.startsWith(QStringLiteral("Copier le journal de la session (")), qPrintable(before.journal));
+    QCOMPARE(before.journal, QStringLiteral("Copier le journal… (0 calcul)"));
     QVERIFY(!before.journal_enabled);
 
     QVERIFY(press(page));
     NoteEntries once = note_entries(result);
     QCOMPARE(once.note, note);
     QVERIFY(once.note_enabled);
-    QCOMPARE(once.journal, QStringLiteral("Copier le journal de la session (1 calcul)"));
+    QCOMPARE(once.journal, QStringLiteral("Copier le journal… (1 calcul)"));
     QVERIFY(once.journal_enabled);
 
     QWidget* other = show_page(*window, other_page);
@@ -337,11 +337,11 @@ void TestResultCopy::note_entries_follow_the_session()
     // The other page's own menu: its note, and the same journal.
     NoteEntries there = note_entries(result_widget(other));
     QVERIFY(there.note_enabled);
-    QCOMPARE(there.journal, QStringLiteral("Copier le journal de la session (2 calculs)"));
+    QCOMPARE(there.journal, QStringLiteral("Copier le journal… (2 calculs)"));
     show_page(*window, page_title);
     NoteEntries twice = note_entries(result);
     QVERIFY(twice.note_enabled);
-    QCOMPARE(twice.journal, QStringLiteral("Copier le journal de la session (2 calculs)"));
+    QCOMPARE(twice.journal, QStringLiteral("Copier le journal… (2 calculs)"));
     QVERIFY(twice.journal_enabled);
 }
 

@@ -54,6 +54,9 @@ Prose pollutant_prose()
         .context = "Un débit en m³/jour fois une concentration en mg/L, c'est-à-dire en g/m³, donne des g/jour ; "
                    "divisés par 1000, des kg/jour. Le résultat nomme les polluants en anglais : BOD (DBO), COD (DCO), "
                    "TSS (MES), Nitrogen (azote), Phosphorus (phosphore).",
+        .hypotheses = {
+            "débit et concentrations moyens sur la journée",
+        },
         .constants = {"1000 : g → kg"},
         .limits = "des charges par jour, pour le débit et les concentrations moyennes saisis ; la page ne les rapporte "
                   "pas à l'équivalent-habitant (60 g de DBO₅ par jour, directive 91/271/CEE). La charge d'azote est "
@@ -89,6 +92,10 @@ Prose treatment_prose()
         .context = "Des ratios fixes par équivalent-habitant (EH) et par kg de DBO₅, selon le procédé, pour une "
                    "première estimation : ce n'est pas un dimensionnement de projet. Un volume ou une surface de 0 "
                    "signifie « sans objet pour ce procédé ».",
+        .hypotheses = {
+            "ratios fixes par EH et par kg de DBO₅ : une première estimation, pas un dimensionnement de projet",
+            "charge de DBO₅ par EH saisie : 60 g par jour pour l'équivalent-habitant de la directive 91/271/CEE",
+        },
         .constants = {
             "boues activées : " + written(sludge.flow_per_pe) + " m³/jour par EH ; "
                 + written(sludge.reactor_per_kg_bod) + " m³ de réacteur par kg de DBO₅ par jour ; 1 m² de filtre pour "
@@ -147,6 +154,9 @@ Prose balance_prose()
         .context = "Les apports moins la somme des sorties (consommation, évaporation, fuites) : négatif quand les "
                    "sorties dépassent les apports. Le graphique montre une barre par valeur saisie, Apports, "
                    "Consommation, Evaporation et Fuites ; le bilan n'y figure pas.",
+        .hypotheses = {
+            "débits journaliers moyens, en régime permanent : ni stockage ni variation dans la journée",
+        },
         .limits = "le bilan est arrondi à l'affichage seulement, à une décimale ; négatif, c'est un déficit : les "
                   "sorties dépassent les apports.",
         .errors = {"quand un champ n'est pas un nombre ; le graphique garde alors son tracé précédent"},

@@ -43,6 +43,7 @@ Outcome diameter_formula(Worksheet& w, const Inputs& in)
     const Term in_mm = w.convert(D, D * 1000.0, "mm");
     return {.values = {in_mm.value()},
             .remarks = diameter_remarks(D.value(), Q.value(), S.value(), n.value()),
+            .checks = diameter_checks(D.value(), Q.value(), S.value(), n.value()),
             .stated = {retained_nominal_diameter(D.value())}};
 }
 
@@ -53,6 +54,13 @@ Prose diameter_prose()
         .context = "Le diamètre intérieur D, théorique, pour lequel une conduite circulaire à pleine section, à la "
                    "pente S et de coefficient de Manning n, écoule exactement le débit Q : Q = "
                    "(1/n)·(π·D²/4)·(D/4)^(2/3)·S^(1/2), résolu en D.",
+        .hypotheses = {
+            "régime uniforme, conduite circulaire à pleine section, sans mise en charge",
+            "nature du réseau à préciser (eaux usées en séparatif, eaux pluviales ou unitaire) : la page ne la "
+                "connaît pas et vérifie la conduite contre les critères de chacune",
+            "coefficient de Manning n à justifier : matériau et état de la conduite, source de la valeur retenue "
+                "(n = 1/K, K de Strickler)",
+        },
         .constants = {
             "K = 4^(5/3) = 4 × 4^(2/3) ≈ " + written(kFullPipeDiameterFactor.value, 6)
                 + " : le 4 de la section π·D²/4 et le 4^(2/3) du rayon hydraulique R = D/4",
@@ -88,10 +96,13 @@ Outcome head_loss_formula(Worksheet& w, const Inputs& in)
         darcy_weisbach_head_loss(D, L, Q, eps, w.constant({.symbol = "π", .value = kPagePi}));
     Outcome outcome{.values = {loss.head_loss.value()}};
     // The flow's regime as the formula found it; no flow, no regime.
-    if (loss.reynolds && loss.roughness_ratio && loss.friction_factor)
+    if (loss.reynolds && loss.roughness_ratio && loss.friction_factor) {
         outcome.remarks = head_loss_remarks(loss.reynolds->value(), loss.roughness_ratio->value(),
                                             loss.friction_factor->value(), loss.head_loss.value(),
                                             loss.velocity.value());
+        outcome.checks =
+            head_loss_checks(loss.reynolds->value(), loss.roughness_ratio->value(), loss.velocity.value());
+    }
     return outcome;
 }
 
@@ -105,6 +116,13 @@ Prose head_loss_prose()
                    "calcul ci-dessous, vient de la formule explicite de Swamee–Jain, approximation de l'équation "
                    "de Colebrook–White. Sans débit, pas de perte : un débit nul donne « Pertes de charge: 0.00 m » "
                    "sans autre calcul.",
+        .hypotheses = {
+            "conduite circulaire pleine, en charge, en écoulement permanent",
+            "eau vers 20 °C : ν = " + written(kKinematicViscosity.value) + " m²/s",
+            "rugosité absolue ε à justifier : matériau et état de la conduite (neuve, en service), source de la "
+                "valeur retenue",
+            "pertes de charge linéaires seules : les pertes singulières sont à ajouter",
+        },
         .constants = {
             "π pris égal à " + page_pi(),
             "ν = " + written(kKinematicViscosity.value) + " m²/s, viscosité cinématique de l'eau vers 20 °C",
@@ -141,7 +159,9 @@ Outcome velocity_formula(Worksheet& /*w*/, const Inputs& in)
 {
     const auto [D, S, n] = in.terms<3>();
     const Term V = manning_velocity(D, S, n);
-    return {.values = {V.value()}, .remarks = velocity_remarks(D.value(), S.value(), n.value(), V.value())};
+    return {.values = {V.value()},
+            .remarks = velocity_remarks(D.value(), S.value(), n.value(), V.value()),
+            .checks = velocity_checks(D.value(), S.value(), n.value(), V.value())};
 }
 
 Prose velocity_prose()
@@ -151,6 +171,13 @@ Prose velocity_prose()
         .context = "La vitesse moyenne de l'écoulement en régime uniforme dans une conduite circulaire à pleine "
                    "section, dont le rayon hydraulique vaut D/4 : la vitesse à pleine section à laquelle se "
                    "rapportent les conditions d'autocurage.",
+        .hypotheses = {
+            "régime uniforme, conduite circulaire à pleine section (rayon hydraulique D/4)",
+            "nature du réseau à préciser (eaux usées en séparatif, eaux pluviales ou unitaire) : la page ne la "
+                "connaît pas et vérifie la conduite contre les critères de chacune",
+            "coefficient de Manning n à justifier : matériau et état de la conduite, source de la valeur retenue "
+                "(n = 1/K, K de Strickler)",
+        },
         .constants = {
             "exposants : " + std::string(kTwoThirds.text) + " pour R, " + std::string(kOneHalf.text) + " pour S",
             "4 : le rayon hydraulique de la section pleine est D/4",

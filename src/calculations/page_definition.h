@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remarks.h"
 #include "sources.h"
 #include "units.h"
 #include "worksheet.h"
@@ -128,6 +129,7 @@ struct Outcome {
     std::string message{};                 // a text shown in place of the values
     std::string words{};                   // the part of the text that is no number
     std::vector<std::string> remarks{};    // what practice would remark, in order
+    std::vector<Check> checks{};           // the criteria the result is checked against, in order
     std::vector<std::vector<Point>> lines{}; // a line chart: each series' points
     std::vector<double> bars{};            // a bar chart: each bar's value
     // The values its remarks state, one per `PageDefinition::stated`; none
@@ -159,6 +161,10 @@ struct Inputs {
 struct Prose {
     std::string method;
     std::string context;
+    // What the computation assumes and a design file must state: the flow's
+    // regime, what the page cannot know (the kind of network, the rainfall
+    // station), where an input's value comes from (n, ε).
+    std::vector<std::string> hypotheses{};
     std::vector<std::string> constants{};
     std::string limits{};
     std::vector<std::string> errors{};

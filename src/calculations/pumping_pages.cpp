@@ -23,6 +23,9 @@ Prose hmt_prose()
         .context = "La hauteur que la pompe doit fournir : la hauteur géométrique (charge statique), plus les pertes "
                    "de charge, plus la charge de vitesse. Une pression à garantir à la sortie s'ajoute à la hauteur "
                    "géométrique, à raison de 10 m pour 1 bar environ.",
+        .hypotheses = {
+            "les trois termes sont saisis, en mètres de colonne d'eau : la page n'en calcule aucun",
+        },
         .limits = "les trois termes sont saisis ; la page ne calcule ni les pertes de charge ni la charge de "
                   "vitesse. 10 m d'eau valent " + ten_metres + " bar (ρ·g·10 m, ρ = " + written(kWaterDensity.value)
                   + " kg/m³, g = " + written(kGravity.value) + " m/s²).",
@@ -85,6 +88,9 @@ Prose pump_prose()
                    "empile plusieurs roues pour monter plus haut. La recommandation reprend « Pompe centrifuge », "
                    "« Pompe volute » ou « Pompe multistage » selon le type choisi, puis Q et H sans décimale ; le "
                    "point de fonctionnement tracé est (Q, H), le point saisi.",
+        .hypotheses = {
+            "courbe H-Q générique, d'aucun constructeur : une pompe se choisit sur les courbes d'un constructeur",
+        },
         .constants = {"facteurs de débit : " + flows, "facteurs de hauteur : " + heads},
         .limits = "le type de pompe ne change que le texte ; la courbe et le point sont les mêmes pour les trois "
                   "types, et aucun rendement ni aucune puissance n'est calculé. Un point hors de toute échelle "
@@ -106,6 +112,11 @@ Prose reservoir_prose()
         .context = "Le réservoir contient la consommation d'un jour de pointe (la consommation journalière multipliée "
                    "par le facteur de pointe) plus la réserve gardée pour la lutte contre l'incendie : la règle "
                    "forfaitaire d'une distribution rurale, qui stocke tout le jour de pointe.",
+        .hypotheses = {
+            "règle forfaitaire d'une distribution rurale : tout le jour de pointe est stocké",
+            "réserve incendie à justifier d'après le règlement départemental de défense extérieure contre l'incendie "
+                "(RDDECI)",
+        },
         .limits = "en distribution urbaine, la capacité utile retenue est d'au moins 50 % de la consommation du jour "
                   "de pointe, et de 25 % pour une grande ville, ou se calcule d'après les courbes d'adduction et de "
                   "distribution (pratique courante) ; ce volume s'ajoute à la réserve incendie, que fixe selon le risque "
@@ -130,6 +141,10 @@ Prose power_prose()
         .method = "Puissance de pompe",
         .context = "La puissance hydraulique ρ·g·Q·H divisée par le rendement η de la pompe : la puissance absorbée "
                    "par la pompe.",
+        .hypotheses = {
+            "eau : ρ = " + written(kWaterDensity.value) + " kg/m³, g = " + written(kGravity.value) + " m/s²",
+            "rendement η de la pompe seule : le rendement du moteur n'est pas compté",
+        },
         .constants = {
             "ρ = " + written(kWaterDensity.value) + " kg/m³, masse volumique de l'eau",
             "g = " + written(kGravity.value) + " m/s²",

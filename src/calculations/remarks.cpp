@@ -117,6 +117,21 @@ void self_cleansing(std::vector<std::string>& remarks, const Pipe& p)
                       + " (pratique d'après l'IT 77)");
 }
 
+// The same criteria as verification lines.
+void self_cleansing_checks(std::vector<Check>& checks, const Pipe& p)
+{
+    checks.push_back({.criterion = "Vps ≥ " + fixed(kSelfCleansingVelocity, 2)
+                          + " m/s à pleine ou demi-section, autocurage en eaux usées (Vps = "
+                          + velocity_text(p.full_velocity) + ")",
+                      .met = shown(p.full_velocity, 2) >= kSelfCleansingVelocity});
+    checks.push_back({.criterion = "V ≥ " + fixed(kStormTenthVelocity, 2) + " m/s à Qps/10 et V ≥ "
+                          + fixed(kStormHundredthVelocity, 2)
+                          + " m/s à Qps/100, autocurage en eaux pluviales ou unitaire (" + velocity_text(p.tenth_velocity)
+                          + " et " + velocity_text(p.hundredth_velocity) + ")",
+                      .met = shown(p.tenth_velocity, 2) >= kStormTenthVelocity
+                          && shown(p.hundredth_velocity, 2) >= kStormHundredthVelocity});
+}
+
 void erosion(std::vector<std::string>& remarks, double velocity, const char* where)
 {
     if (shown(velocity, 2) > kErosionVelocity)
@@ -440,6 +455,103 @@ std::string not_finite_remark(const std::string& label, double value)
         return "« " + label + " » n'est pas un nombre (nan) : le calcul n'a pas de sens ; saisie à vérifier";
     return "« " + label + " » infini (" + std::string(value < 0 ? "-inf" : "inf")
         + ") : aucune grandeur ne l'est ; saisie à vérifier";
+}
+
+std::vector<Check> diameter_checks(double diameter_m, double flow, double slope, double roughness_n)
+{
+    const bool figures = std::isfinite(diameter_m) && diameter_m > 0 && std::isfinite(slope) && slope > 0
+        && std::isfinite(roughness_n) && roughness_n > 0 && std::isfinite(flow) && flow >= 0;
+    const double* next = figures ? nominal_at_or_above(diameter_m * 1000) : nullptr;
+    if (!next)
+        return {};
+    const Pipe p = pipe(*next / 1000, slope, roughness_n);
+    const std::string dn = "DN " + fixed(*next, 0);
+    std::vector<Check> checks{
+        {.criterion = "Q ≤ Qps, " + dn + " à pleine section (Q = " + fixed(flow, 3) + " m³/s, Qps = "
+                      + fixed(p.full_flow, 3) + " m³/s)",
+         .met = flow <= p.full_flow},
+    };
+    self_cleansing_checks(checks, p);
+    const double design_velocity =
+        p.full_velocity * part_full_velocity_ratio(filling_for_flow(flow / p.full_flow).value_or(1));
+    // The faster of the two, named as what it is (as the remark names it).
+    const bool at_design = design_velocity >= p.full_velocity;
+    const double fastest = at_design ? design_velocity : p.full_velocity;
+    checks.push_back({.criterion = "V ≤ " + written(kErosionVelocity) + " m/s "
+                          + (at_design ? "au débit de projet" : "à pleine section") + ", contre l'abrasion (V = "
+                          + velocity_text(fastest) + ")",
+                      .met = shown(fastest, 2) <= kErosionVelocity});
+    checks.push_back({.criterion = "DN ≥ " + fixed(kMinWastewaterDiameter * 1000, 0)
+                          + " mm, collecteur d'eaux usées en séparatif (" + dn + ")",
+                      .met = *next >= kMinWastewaterDiameter * 1000});
+    checks.push_back({.criterion = "DN ≥ " + fixed(kMinStormwaterDiameter * 1000, 0)
+                          + " mm, collecteur d'eaux pluviales ou unitaire (" + dn + ")",
+                      .met = *next >= kMinStormwaterDiameter * 1000});
+    return checks;
+}
+
+std::vector<Check> velocity_checks(double diameter_m, double slope, double roughness_n, double velocity)
+{
+    if (!std::isfinite(velocity) || !std::isfinite(diameter_m) || diameter_m <= 0 || velocity <= 0)
+        return {};
+    std::vector<Check> checks;
+    self_cleansing_checks(checks, pipe(diameter_m, slope, roughness_n));
+    // Part full, the velocity is up to 1.14 times the full section's.
+    const double fastest = velocity * part_full_velocity_ratio(0.81);
+    checks.push_back({.criterion = "V ≤ " + written(kErosionVelocity)
+                          + " m/s jusqu'à h/D = 0.81, contre l'abrasion (V = " + velocity_text(fastest) + ")",
+                      .met = shown(fastest, 2) <= kErosionVelocity});
+    return checks;
+}
+
+std::vector<Check> head_loss_checks(double reynolds, double roughness_ratio, double velocity)
+{
+    if (!std::isfinite(reynolds) || reynolds <= 0)
+        return {};
+    // As the note writes it.
+    const double re = shown_significant(reynolds, 6);
+    std::vector<Check> checks{
+        {.criterion = "5·10³ ≤ Re ≤ 10⁸, domaine de Swamee–Jain (Re = " + written(re) + ")",
+         .met = re >= kSwameeJainMinReynolds && re <= kSwameeJainMaxReynolds},
+    };
+    if (std::isfinite(roughness_ratio))
+        checks.push_back({.criterion = "10⁻⁶ ≤ ε/D ≤ 10⁻², domaine de Swamee–Jain (ε/D = "
+                              + significant(roughness_ratio) + ")",
+                          .met = roughness_ratio >= kSwameeJainMinRoughness
+                              && roughness_ratio <= kSwameeJainMaxRoughness});
+    if (std::isfinite(velocity)) {
+        const double v = shown(std::abs(velocity), 2);
+        checks.push_back({.criterion = fixed(kMainMinVelocity, 1) + " ≤ V ≤ " + fixed(kMainMaxVelocity, 1)
+                              + " m/s, conduite de refoulement (V = " + velocity_text(velocity) + ")",
+                          .met = v >= kMainMinVelocity && v <= kMainMaxVelocity});
+    }
+    return checks;
+}
+
+std::vector<Check> rainfall_checks(bool rational, double duration_min, double return_period)
+{
+    if (rational || !std::isfinite(duration_min))
+        return {};
+    std::vector<Check> checks{
+        {.criterion = fixed(kMontanaMinDuration, 0) + " min ≤ t ≤ " + fixed(kMontanaMaxDuration / 60, 0)
+                      + " h, plage d'ajustement d'une formule de Montana (t = " + written(duration_min) + " min)",
+         .met = duration_min >= kMontanaMinDuration && duration_min <= kMontanaMaxDuration},
+    };
+    if (std::isfinite(return_period))
+        checks.push_back({.criterion = "T ≤ " + written(kMaxReturnPeriod)
+                              + " ans, dans les statistiques d'un poste (T = " + written(return_period) + " ans)",
+                          .met = return_period > 0 && return_period <= kMaxReturnPeriod});
+    return checks;
+}
+
+std::vector<Check> peak_flow_checks(double area_m2)
+{
+    if (!std::isfinite(area_m2))
+        return {};
+    return {{.criterion = "A ≤ " + fixed(kMaxUrbanCatchment / 1e4, 0)
+                 + " ha, bassin versant de la méthode superficielle de l'IT 77 (A = " + written(area_m2 / 1e4)
+                 + " ha)",
+             .met = area_m2 <= kMaxUrbanCatchment}};
 }
 
 std::string negative_value_remark(const std::string& label, double value)

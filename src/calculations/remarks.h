@@ -21,6 +21,14 @@
 // diameter is chosen at or above the diameter itself, never below it.
 namespace velmora::calc {
 
+// A criterion a result is checked against, as a note's verification line
+// states it (« Vps ≥ 0.70 m/s, autocurage en eaux usées (Vps = 1.48 m/s) »),
+// and whether it holds, on the values as shown (the comparison policy above).
+struct Check {
+    std::string criterion;
+    bool met = false;
+};
+
 // Nominal sizes designated by the inside diameter (DN/ID), mm: the program's
 // own series of the usual sizes of circular sewer pipes (EN 476 designates
 // them, concrete pipes are made to EN 1916), from 150 to 2000 mm. The series
@@ -111,6 +119,26 @@ std::vector<std::string> diameter_remarks(double diameter_m, double flow, double
 // D (m) and its velocities at low flows, against the self-cleansing
 // criteria and the erosion limit; the slips of typing n and S.
 std::vector<std::string> velocity_remarks(double diameter_m, double slope, double roughness_n, double velocity);
+
+// The criteria of each kind of network that « Calcul de Diamètres » checks
+// its retained DN against: it carries the design flow full; self-cleansing of
+// a wastewater sewer, of a storm or combined one; abrasion; the least
+// diameters. Nothing beyond the nominal series, or without figures.
+std::vector<Check> diameter_checks(double diameter_m, double flow, double slope, double roughness_n);
+
+// « Analyse de Vitesses »: self-cleansing of each kind of network, abrasion.
+std::vector<Check> velocity_checks(double diameter_m, double slope, double roughness_n, double velocity);
+
+// « Pertes de Charge »: Swamee–Jain's domain (Re and ε/D), the usual
+// velocities of a pressure main.
+std::vector<Check> head_loss_checks(double reynolds, double roughness_ratio, double velocity);
+
+// « Intensité de Pluie » with « Montana »: the fit's band of durations and a
+// return period within a station's statistics.
+std::vector<Check> rainfall_checks(bool rational, double duration_min, double return_period);
+
+// « Débits de Pointe »: a catchment within IT 77's urban method.
+std::vector<Check> peak_flow_checks(double area_m2);
 
 // « Pertes de Charge »: the flow's regime and Swamee–Jain's domain (with the
 // laminar friction factor 64/Re, the head loss it would give); the velocity

@@ -36,7 +36,9 @@ Outcome rainfall_formula(Worksheet& /*w*/, const Inputs& in)
     const auto [t, T] = in.terms<2>();
     const bool rational = in.choices.at(0) == kRational;
     const Term i = rainfall_intensity(t, T, rational ? "rational" : "montana");
-    return {.values = {i.value()}, .remarks = rainfall_remarks(rational, t.value(), T.value())};
+    return {.values = {i.value()},
+            .remarks = rainfall_remarks(rational, t.value(), T.value()),
+            .checks = rainfall_checks(rational, t.value(), T.value())};
 }
 
 Prose rainfall_prose()
@@ -55,6 +57,11 @@ Prose rainfall_prose()
                    "de type Talbot, qui ne contient pas T : la période de retour est lue mais n'intervient pas. "
                    "« Montana » est une formule i = a·t^(−b), avec a = " + written(kMontanaFactor) + "·T^(" + half
                    + ") et b = " + half + ".",
+        .hypotheses = {
+            "coefficients fixes du programme, d'aucun poste : le poste pluviométrique de Météo-France et ses "
+                "coefficients de Montana sont à indiquer pour un projet",
+            "période de retour T à justifier : le niveau de protection retenu",
+        },
         .constants = {
             "formule de type Talbot : a = " + written(kRationalNumerator.value) + " mm·min/h et b = "
                 + written(kRationalOffset.value) + " min, les mêmes pour toute période de retour",
@@ -95,6 +102,11 @@ Prose retention_prose()
         .context = "Le volume ruisselé V = A·C·h : tout le volume que la hauteur de pluie h fait ruisseler du bassin "
                    "versant de surface A. C y joue le rôle du coefficient de ruissellement volumétrique, la part de "
                    "la pluie qui ruisselle.",
+        .hypotheses = {
+            "volume ruisselé entier, sans débit de fuite ni rendement de rétention",
+            "coefficient de ruissellement C uniforme sur le bassin versant",
+            "hauteur de pluie h à justifier : poste pluviométrique, durée et période de retour de la pluie retenue",
+        },
         .constants = {"1000 : mm → m"},
         .limits = "le volume ruisselé entier, sans débit de fuite déduit ni rendement de rétention appliqué : le "
                   "volume utile d'un bassin qui se vide pendant la pluie est plus petit (méthode des pluies, méthode "
@@ -108,7 +120,9 @@ Outcome peak_flow_formula(Worksheet& /*w*/, const Inputs& in)
 {
     const auto [A, C, i] = in.terms<3>();
     const Term Q = peak_flow_rational(A, C, i);
-    return {.values = {Q.value()}, .remarks = peak_flow_remarks(C.value(), A.value())};
+    return {.values = {Q.value()},
+            .remarks = peak_flow_remarks(C.value(), A.value()),
+            .checks = peak_flow_checks(A.value())};
 }
 
 Prose peak_flow_prose()
@@ -118,6 +132,12 @@ Prose peak_flow_prose()
         .context = "Le débit maximal Q = C·i·A qu'une pluie d'intensité i fait ruisseler d'un bassin versant de "
                    "surface A, dont C est le coefficient de ruissellement, voisin en milieu urbain de son taux "
                    "d'imperméabilisation.",
+        .hypotheses = {
+            "méthode rationnelle : bassin versant petit et homogène, C et i uniformes, pluie de durée égale au "
+                "temps de concentration",
+            "A est la surface du bassin versant entier et C son coefficient de ruissellement",
+            "intensité i à justifier : poste pluviométrique, durée et période de retour de la pluie retenue",
+        },
         .constants = {"1000 : mm → m", "3600 : h → s"},
         .limits = "A est la surface du bassin versant et C son imperméabilisation. Avec la seule surface imperméable "
                   "saisie, comme le dit le libellé, C vaut 0.9 à 1 : la saisir avec C = 0.6 compterait "
@@ -155,6 +175,9 @@ Prose idf_prose()
                    "tracées avec aucune des deux formules de la page « Intensité de Pluie ». L'intensité baisse quand "
                    "la durée augmente et croît avec la période de retour. Aucun calcul : les deux séries sont tracées "
                    "point par point.",
+        .hypotheses = {
+            "deux courbes fixes et illustratives, d'aucun poste : pas des données de projet",
+        },
         .references = {kAstee2017},
     };
 }

@@ -2,22 +2,31 @@
 """The calculation notes as LibreOffice reads them, on every page.
 
 write_notes (built beside the tests) computes each page's README example in
-the window and writes its note as copied (HTML and text), each chart's
-« Copier les données », and expectations.json. Then, under a French locale,
-as the engineers this program is for use LibreOffice:
+the window under a title block and writes its note as copied (HTML and
+text), each chart's « Copier les données », the note as the program prints
+it (a PDF), a journal of twenty computations (copied and printed), and
+expectations.json. The notes are French: one notation, the decimal comma.
+Then, under a French locale, as the engineers this program is for use
+LibreOffice:
 
-- Writer (the "HTML (StarWriter)" filter a paste uses) converts each note to
-  ODT, then PDF: the data table has a header and one row per form row with
-  the typed value, its quantity and unit; the result text is there, its table
-  holds each shown value and its unit; a number cell is a number that shows
-  the note's digits (in the comma of a French document); a chart page holds
-  its picture, at the size drawn, and the chart's values; the PDF shows the
-  title and the result.
+- Writer (the "HTML (StarWriter)" filter a paste uses) converts each note and
+  the journal to ODT, then PDF: the data table has a header and one row per
+  form row with the typed value, its quantity and unit (« sans dimension »
+  where it has none); the result text is there, its table holds each shown
+  value and its unit; a number cell is a number that shows the note's own
+  text (its digits, the comma); every table's header row repeats; a chart
+  page holds its picture, at the size drawn, in a frame no wider than the
+  text area, and the chart's values; the journal holds every note, in order.
+- Every PDF (Writer's and the program's own print): on every page the title
+  and the title block in the header, « page x / N » in the footer, a table
+  running on from the page before under its header, no header alone at a
+  page's bottom, no number written « e-06 »; the picture within 16 cm.
 - Calc ("HTML (StarCalc)") converts each note and each chart's copied data to
-  ODS: every typed value, every result value and every plotted value is a
-  number cell holding that value, not a text.
-- The plain-text flavour: tables tab-separated, numbers with a "." decimal
-  mark, the values as computed here independently.
+  ODS, and (the CSV filter) each note's plain text: every typed value, every
+  result value and every plotted value is a number cell holding that value,
+  not a text.
+- The plain-text flavour: tables tab-separated, numbers with the note's
+  comma, the values as computed here independently.
 
 Every soffice run has a profile of its own, so that several run side by side.
 Fails naming the page and what is missing. Uses the standard library only.
@@ -27,6 +36,7 @@ usage: check_notes.py WRITE_NOTES OUT_DIR [--jobs N] [--picture PNG]
 
 import argparse
 import concurrent.futures
+import decimal
 import json
 import math
 import os
@@ -37,6 +47,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 import zipfile
 import xml.etree.ElementTree as ET
 
@@ -60,7 +71,10 @@ def q(name):
 
 DATA_HEADER = ["Symbole", "Grandeur", "Valeur saisie", "Valeur lue", "Unité"]
 RESULT_HEADER = ["Grandeur", "Valeur", "Unité", "Valeur à 4 chiffres significatifs"]
-DECIMAL = re.compile(r"^-?\d+(\.\d+)?(e[+-]\d+)?$")
+DECIMAL = re.compile(r"^-?\d+(,\d+)?$")
+EXPONENT = re.compile(r"\d[eE][-+]\d")
+DIMENSIONLESS = "sans dimension"
+PICTURE_MAX_CM = 16.0
 
 
 # --- what the values must read, computed here --------------------------------
@@ -70,8 +84,22 @@ def fixed(value, decimals):
     return "%.*f" % (decimals, value)
 
 
-def significant(value):
-    return "%.4g" % value
+def fixed_notation(value):
+    """The shortest fixed-point text that reads back as `value`, as a table cell holds it."""
+    text = format(decimal.Decimal(repr(float(value))), "f")
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return text
+
+
+def significant(value, digits=4):
+    """`value` to `digits` significant digits, in fixed notation."""
+    return fixed_notation(float("%.*g" % (digits, value)))
+
+
+def plotted(value):
+    """A plotted value as the note writes it: six significant digits."""
+    return significant(value, 6)
 
 
 def shortest(value):
@@ -90,8 +118,13 @@ def label_unit(label):
 
 
 def in_french(shown):
-    """A number cell's text in a French document, as LibreOffice 7.4 writes it: the comma."""
-    return shown.replace(".", ",").replace("e", "E")
+    """A number written the French note's way (and as a French Writer shows a cell): the comma."""
+    return shown.replace(".", ",")
+
+
+def flat(text):
+    """A printed text as compared: ligatures as letters, every run of spaces as one."""
+    return " ".join(unicodedata.normalize("NFKC", text).split())
 
 
 def same_number(a, b):
@@ -184,14 +217,20 @@ def chunks(items, count):
     return [items[i::count] for i in range(count)]
 
 
-def convert_all(out, pages, jobs, profiles):
-    """Writer (ODT, then PDF of that ODT) and Calc (ODS) side by side."""
-    notes = [os.path.join(out, p["files"]["html"]) for p in pages]
-    sheets = notes + [os.path.join(out, p["files"]["chart_html"]) for p in pages
-                      if "chart_html" in p["files"]]
+def convert_all(out, pages, journal, jobs, profiles):
+    """Writer (ODT, then PDF of that ODT) and Calc (ODS, from HTML and from
+    the plain text) side by side."""
+    notes = [os.path.join(out, p["files"]["html"]) for p in pages] + [os.path.join(out, journal["html"])]
+    sheets = notes[:-1] + [os.path.join(out, p["files"]["chart_html"]) for p in pages
+                           if "chart_html" in p["files"]]
+    texts = [os.path.join(out, p["files"]["text"]) for p in pages]
     # Writer's batches carry two runs each: more of them than of Calc's.
     writer_batches = chunks(notes, max(1, (jobs * 3) // 5))
-    calc_batches = chunks(sheets, max(1, jobs - len(writer_batches)))
+    calc_count = max(2, jobs - len(writer_batches))
+    calc_batches = [("HTML (StarCalc)", "calc", b) for b in chunks(sheets, (calc_count + 1) // 2)]
+    # Tab-separated UTF-8 from the first line, read with the locale's decimal comma.
+    calc_batches += [("Text - txt - csv (StarCalc):9,34,76,1", "calc-text", b)
+                     for b in chunks(texts, calc_count // 2)]
 
     def writer(index, batch):
         profile = os.path.join(profiles, "writer-%d" % index)
@@ -202,13 +241,13 @@ def convert_all(out, pages, jobs, profiles):
                 for f in batch]
         return soffice(profile, None, "pdf", odts, os.path.join(out, "pdf"))
 
-    def calc(index, batch):
+    def calc(index, infilter, folder, batch):
         profile = os.path.join(profiles, "calc-%d" % index)
-        return soffice(profile, "HTML (StarCalc)", "ods", batch, os.path.join(out, "calc"))
+        return soffice(profile, infilter, "ods", batch, os.path.join(out, folder))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(writer_batches) + len(calc_batches)) as pool:
         futures = [pool.submit(writer, i, b) for i, b in enumerate(writer_batches)]
-        futures += [pool.submit(calc, i, b) for i, b in enumerate(calc_batches)]
+        futures += [pool.submit(calc, i, f, d, b) for i, (f, d, b) in enumerate(calc_batches)]
         missing = [m for f in futures for m in f.result()]
     return missing, 2 * len(writer_batches) + len(calc_batches), len(futures)
 
@@ -247,14 +286,16 @@ def expected_unit(entry, symbol):
     return unit
 
 
-def check_number_cell(report, page, where, cell, text):
-    """A Writer number cell: the value of `text`, shown with its digits."""
+def check_number_cell(report, page, where, cell, text, shown=None):
+    """A Writer number cell: the value of `text` (written with the point),
+    shown as the note writes it (`shown`; by default `text` with the comma)."""
     value = float(text)
+    shown = in_french(text) if shown is None else shown
     if cell.type != "float" or cell.value is None or not same_number(cell.value, value):
         report.fail(page, "%s: Writer holds %s, not the number %s" % (where, cell.describe(), text))
-    elif cell.text not in (in_french(text), text):
-        report.fail(page, "%s: Writer shows %r for %s (digits lost or changed)"
-                    % (where, cell.text, text))
+    elif cell.text != shown:
+        report.fail(page, "%s: Writer shows %r where the note writes %r (digits lost or changed, or two "
+                    "notations)" % (where, cell.text, shown))
 
 
 def check_chart_rows_writer(report, page, where, rows, chart):
@@ -269,10 +310,64 @@ def check_chart_rows_writer(report, page, where, rows, chart):
         if row[0].text != expected[0]:
             report.fail(page, "%s: row %r where %r was drawn" % (where, row[0].text, expected[0]))
         for cell, value in zip(row[1:], expected[1:]):
-            check_number_cell(report, page, "%s, %s" % (where, expected[0]), cell, shortest(value))
+            check_number_cell(report, page, "%s, %s" % (where, expected[0]), cell, plotted(value))
 
 
-def check_writer(report, p, out):
+def note_line(line):
+    """A line of the program's (a result as the page shows it) as a French
+    note writes it: the comma between digits, a long whole number grouped
+    by thousands with narrow no-break spaces; quoted texts as they are."""
+    def number(m):
+        whole, fraction = m.group(1), m.group(2)
+        if len(whole) >= 5:
+            head = len(whole) % 3
+            groups = ([whole[:head]] if head else []) + [whole[i:i + 3] for i in range(head, len(whole), 3)]
+            whole = "\u202f".join(groups)
+        return whole + ("," + fraction if fraction else "")
+    parts = re.split(r"(«[^»]*»)", line)
+    token = re.compile(r"(?<![0-9A-Za-z_.])(\d+)(?:\.(\d+))?(?![0-9A-Za-z_]|\.\d)")
+    return "".join(part if part.startswith("«") else token.sub(number, part) for part in parts)
+
+
+def text_width_cm(path):
+    """The narrowest text area of the document's page styles, in cm."""
+    with zipfile.ZipFile(path) as z:
+        styles = ET.fromstring(z.read("styles.xml"))
+    style = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+    fo = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+    used = {m.get("{%s}page-layout-name" % style) for m in styles.iter("{%s}master-page" % style)}
+    widths = []
+    for layout in styles.iter("{%s}page-layout" % style):
+        if layout.get("{%s}name" % style) not in used:
+            continue
+        props = layout.find("{%s}page-layout-properties" % style)
+        cm = lambda name: float(props.get("{%s}%s" % (fo, name), "0cm").rstrip("cm"))
+        widths.append(cm("page-width") - cm("margin-left") - cm("margin-right"))
+    return min(widths) if widths else None
+
+
+def check_header_rows(report, page, where, body, headers):
+    """Every table headed by one of `headers` has its header row as Writer's
+    heading rows, which it repeats at the top of each page."""
+    for table in body.iter(q("table:table")):
+        rows = table_rows(table)
+        if not rows:
+            continue
+        first = [c.text for c in rows[0]]
+        if any(first[:len(h)] == h for h in headers) and table.find(q("table:table-header-rows")) is None:
+            report.fail(page, "%s: the table headed %s has no heading row" % (where, " | ".join(first)))
+
+
+def check_frames(report, page, where, path, root):
+    """Every picture's frame no wider than the text area."""
+    width = text_width_cm(path)
+    for frame in root.iter(q("draw:frame")):
+        svg = frame.get("{urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0}width", "0cm")
+        if width is None or float(svg.rstrip("cm")) > width + 1e-6:
+            report.fail(page, "%s: a picture %s wide on a text area of %s cm" % (where, svg, width))
+
+
+def check_writer(report, p, out, title_block):
     page = p["page"]
     stem = os.path.splitext(p["files"]["html"])[0]
     path = os.path.join(out, "writer", stem + ".odt")
@@ -281,9 +376,12 @@ def check_writer(report, p, out):
     tables = [table_rows(t) for t in body.iter(q("table:table"))]
     paragraphs = [odf_text(e) for e in body.iter() if e.tag in (q("text:p"), q("text:h"))]
 
-    title = "Note de calcul\u202f: " + page
+    title = p["title"]
     if not paragraphs or paragraphs[0] != title:
         report.fail(page, "Writer: the note does not open with %r" % title)
+    # The title block, first table of the note, as typed.
+    if not tables or [[c.text for c in row] for row in tables[0]] != title_block:
+        report.fail(page, "Writer: the note's first table is not the title block %r" % title_block)
 
     # The data: a header, then each form row with what was typed.
     data = find_table(tables, DATA_HEADER)
@@ -308,14 +406,14 @@ def check_writer(report, p, out):
                     report.fail(page, "%s: choice %r, expected %r" % (where, row[2].text, entry["text"]))
             else:
                 check_number_cell(report, page, where + ", typed value", row[2], entry["text"])
-            unit = expected_unit(entry, row[0].text)
+            unit = expected_unit(entry, row[0].text) or ("" if entry["choice"] else DIMENSIONLESS)
             if row[4].text != unit:
                 report.fail(page, "%s: unit %r, expected %r" % (where, row[4].text, unit))
 
-    # The result as the page showed it, then its table.
+    # The result as the page showed it, in the note's notation, then its table.
     for line in filter(None, p["result"].split("\n")):
-        if not any(line in text for text in paragraphs):
-            report.fail(page, "Writer: the result line %r is missing" % line)
+        if not any(note_line(line) in text for text in paragraphs):
+            report.fail(page, "Writer: the result line %r is missing" % note_line(line))
     if p["shown"]:
         result = find_table(tables, RESULT_HEADER)
         if result is None:
@@ -329,14 +427,16 @@ def check_writer(report, p, out):
                 if row[0].text != shown["quantity"]:
                     report.fail(page, "%s: quantity %r" % (where, row[0].text))
                 check_number_cell(report, page, where, row[1], fixed(shown["value"], shown["decimals"]))
-                if row[2].text != shown["unit"]:
+                if row[2].text != (shown["unit"] or DIMENSIONLESS):
                     report.fail(page, "%s: unit %r, expected %r" % (where, row[2].text, shown["unit"]))
                 check_number_cell(report, page, where + " (4 digits)", row[3], significant(shown["value"]))
+    headers = [DATA_HEADER, RESULT_HEADER]
 
-    # A chart page: its picture, as drawn, and its values.
+    # A chart page: its picture, as drawn, within the text area, and its values.
     chart = p.get("chart")
     images = [e.get(q("xlink:href"), "") for e in body.iter(q("draw:image"))]
     if chart:
+        headers.append(chart["header"])
         pictures = [n for n in names if n.startswith("Pictures/")]
         if not pictures or not any(href in pictures for href in images):
             report.fail(page, "Writer: the chart's picture is missing (Pictures/: %s, draw:image: %s)"
@@ -344,22 +444,126 @@ def check_writer(report, p, out):
         else:
             with zipfile.ZipFile(path) as z:
                 size = png_size(z.read(next(h for h in images if h in pictures)))
-            if size != (chart["width"], chart["height"]):
+            # Its pixels kept: laid out again at the page's width, its height rounds to a pixel.
+            if size is None or size[0] != chart["width"] or abs(size[1] - chart["height"]) > 1:
                 report.fail(page, "Writer: the chart's picture is %s, drawn %dx%d"
                             % (size, chart["width"], chart["height"]))
+        check_frames(report, page, "Writer", path, body)
         check_chart_rows_writer(report, page, "Writer, chart values",
                                 find_table(tables, chart["header"]), chart)
     elif images:
         report.fail(page, "Writer: a picture on a page without a chart")
+    check_header_rows(report, page, "Writer", body, headers)
 
-    # The PDF Writer prints: the title and the result, as text.
-    pdf = os.path.join(out, "pdf", stem + ".pdf")
+
+def table_lines(text):
+    """The tables of a note's plain text as a printed page shows them: each
+    header line and each row line (cells joined by one space)."""
+    headers, rows, in_table = set(), set(), False
+    for line in text.split("\n"):
+        if "\t" not in line:
+            in_table = False
+            continue
+        flat_line = flat(" ".join(cell for cell in line.split("\t") if cell))
+        (rows if in_table else headers).add(flat_line)
+        in_table = True
+    return headers, rows - headers
+
+
+def pdf_pages(pdf):
     printed = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
-    flat = " ".join(printed.replace("\u00a0", " ").replace("\u202f", " ").split())
-    for wanted in [page] + list(filter(None, p["result"].split("\n")))[:1]:
-        wanted_flat = " ".join(wanted.replace("\u00a0", " ").replace("\u202f", " ").split())
-        if wanted_flat not in flat:
-            report.fail(page, "PDF: %r is not printed" % wanted)
+    pages = printed.split("\f")
+    while pages and not pages[-1].strip():
+        pages.pop()
+    return pages
+
+
+def check_pdf(report, name, pdf, header, text, picture=False):
+    """Every page of a PDF: `header` (title and title block) at its top,
+    « page x / N » at its bottom, a table running on under its header, no
+    header alone at the bottom, no « e-06 »; a picture within 16 cm.
+    Returns the page count."""
+    pages = pdf_pages(pdf)
+    if not pages:
+        report.fail(name, "%s: no page" % pdf)
+        return 0
+    headers, rows = table_lines(text)
+    wanted = flat(header)
+    for number, page_text in enumerate(pages, 1):
+        where = "%s, page %d" % (os.path.basename(pdf), number)
+        match = EXPONENT.search(page_text)
+        if match:
+            report.fail(name, "%s: a number written %r" % (where, match.group(0)))
+        lines = [flat(l) for l in page_text.split("\n") if l.strip()]
+        block, body = "", 0
+        while body < len(lines) and len(block) < len(wanted):
+            block = (block + " " + lines[body]).strip()
+            body += 1
+        if block != wanted:
+            report.fail(name, "%s: the header reads %r, not %r" % (where, block, wanted))
+            continue
+        footer = "page %d / %d" % (number, len(pages))
+        if not lines[-1].endswith(footer) or not lines[-1].startswith("Velmora "):
+            report.fail(name, "%s: the footer reads %r, not « … %s »" % (where, lines[-1], footer))
+        if body < len(lines) - 1:
+            if lines[body] in rows:
+                report.fail(name, "%s: a table runs on without its header: %r" % (where, lines[body]))
+            if lines[-2] in headers:
+                report.fail(name, "%s: a table's header alone at the bottom: %r" % (where, lines[-2]))
+    if picture:
+        listed = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.split("\n")[2:]
+        images = [l.split() for l in listed if l.strip()]
+        if not images:
+            report.fail(name, "%s: no picture" % pdf)
+        for image in images:
+            width_cm = float(image[3]) / float(image[12]) * 2.54
+            if width_cm > PICTURE_MAX_CM + 0.05:
+                report.fail(name, "%s: a picture %.2f cm wide" % (pdf, width_cm))
+    return len(pages)
+
+
+def check_pdfs(report, p, out, block_line):
+    """The note as Writer prints it and as the program prints it."""
+    page = p["page"]
+    stem = os.path.splitext(p["files"]["html"])[0]
+    with open(os.path.join(out, p["files"]["text"]), encoding="utf-8") as f:
+        text = f.read()
+    check_pdf(report, page, os.path.join(out, "pdf", stem + ".pdf"), p["title"] + " — " + block_line, text,
+              "chart" in p)
+    check_pdf(report, page, os.path.join(out, p["files"]["printed"]), p["title"] + " " + block_line, text,
+              "chart" in p)
+    # The result as the page showed it, printed.
+    printed = flat(" ".join(pdf_pages(os.path.join(out, p["files"]["printed"]))))
+    for line in list(filter(None, p["result"].split("\n")))[:1]:
+        if flat(note_line(line)) not in printed:
+            report.fail(page, "printed: %r is not printed" % note_line(line))
+
+
+def check_pdfs_of(block_line):
+    return lambda report, p, out: check_pdfs(report, p, out, block_line)
+
+
+def check_journal(report, journal, out, block_line):
+    """The journal of twenty computations, pasted into Writer and printed:
+    every note in order, each table's header repeated, the pages checked as
+    a note's. Returns Writer's and the print's page counts."""
+    name = "journal"
+    path = os.path.join(out, "writer", "journal.odt")
+    root, _ = read_content(path)
+    body = root.find(q("office:body")).find(q("office:text"))
+    headings = [odf_text(e) for e in body.iter(q("text:h"))]
+    titles = [h for h in headings if h.startswith("Note de calcul")]
+    if titles != journal["notes"]:
+        report.fail(name, "Writer: the notes read %r, not %r" % (titles, journal["notes"]))
+    check_header_rows(report, name, "Writer", body, [DATA_HEADER, RESULT_HEADER])
+    check_frames(report, name, "Writer", path, body)
+    with open(os.path.join(out, journal["text"]), encoding="utf-8") as f:
+        text = f.read()
+    writer = check_pdf(report, name, os.path.join(out, "pdf", "journal.pdf"),
+                       journal["title"] + " — " + block_line, text, True)
+    printed = check_pdf(report, name, os.path.join(out, journal["printed"]),
+                        journal["title"] + " " + block_line, text, True)
+    return writer, printed
 
 
 def sheet_grid(path):
@@ -383,45 +587,54 @@ def check_calc_number(report, page, where, grid, r, c, value):
         report.fail(page, "%s: Calc holds %s, not the number %r" % (where, cell.describe(), value))
 
 
-def check_calc_chart(report, page, where, grid, chart, start=0):
+def check_calc_chart(report, page, where, grid, chart, value_of=float, start=0):
+    """The chart's rows in a sheet, each value `value_of` the plotted one."""
     r, columns = find_header(grid, chart["header"], start)
     if r is None:
         report.fail(page, "%s: no table headed %s" % (where, " | ".join(chart["header"])))
         return
     for i, expected in enumerate(chart["rows"]):
         for c, value in zip(columns[1:], expected[1:]):
-            check_calc_number(report, page, "%s, %s" % (where, expected[0]), grid, r + 1 + i, c, value)
+            check_calc_number(report, page, "%s, %s" % (where, expected[0]), grid, r + 1 + i, c, value_of(value))
 
 
-def check_calc(report, p, out):
+def check_calc_note(report, p, grid, what):
+    """A note's tables in a French Calc: every number a number."""
     page = p["page"]
-    stem = os.path.splitext(p["files"]["html"])[0]
-    grid = sheet_grid(os.path.join(out, "calc", stem + ".ods"))
-
     r, columns = find_header(grid, DATA_HEADER)
     if r is None and p["form"]:
-        report.fail(page, "Calc: no data table (header %s)" % " | ".join(DATA_HEADER))
+        report.fail(page, "Calc (%s): no data table (header %s)" % (what, " | ".join(DATA_HEADER)))
     elif r is not None:
         for i, entry in enumerate(p["form"]):
             if not entry["choice"]:
-                check_calc_number(report, page, "Calc, typed %s" % entry["label"],
+                check_calc_number(report, page, "Calc (%s), typed %s" % (what, entry["label"]),
                                   grid, r + 1 + i, columns[2], float(entry["text"]))
     if p["shown"]:
         r, columns = find_header(grid, RESULT_HEADER)
         if r is None:
-            report.fail(page, "Calc: no result table (header %s)" % " | ".join(RESULT_HEADER))
+            report.fail(page, "Calc (%s): no result table (header %s)" % (what, " | ".join(RESULT_HEADER)))
         else:
             for i, shown in enumerate(p["shown"]):
-                where = "Calc, result %s" % shown["quantity"]
+                where = "Calc (%s), result %s" % (what, shown["quantity"])
                 check_calc_number(report, page, where, grid, r + 1 + i, columns[1],
                                   float(fixed(shown["value"], shown["decimals"])))
                 check_calc_number(report, page, where + " (4 digits)", grid, r + 1 + i, columns[3],
                                   float(significant(shown["value"])))
     chart = p.get("chart")
     if chart:
-        check_calc_chart(report, page, "Calc, the note's chart values", grid, chart)
+        check_calc_chart(report, page, "Calc (%s), the note's chart values" % what, grid, chart,
+                         lambda v: float(plotted(v)))
+
+
+def check_calc(report, p, out):
+    stem = os.path.splitext(p["files"]["html"])[0]
+    check_calc_note(report, p, sheet_grid(os.path.join(out, "calc", stem + ".ods")), "HTML")
+    # The plain text, as a French Calc reads it pasted as text: the comma.
+    check_calc_note(report, p, sheet_grid(os.path.join(out, "calc-text", stem + ".ods")), "text")
+    chart = p.get("chart")
+    if chart:
         data = os.path.join(out, "calc", os.path.splitext(p["files"]["chart_html"])[0] + ".ods")
-        check_calc_chart(report, page, "Calc, « Copier les données »", sheet_grid(data), chart)
+        check_calc_chart(report, p["page"], "Calc, « Copier les données »", sheet_grid(data), chart)
 
 
 def check_text_rows(report, page, where, lines, header, expected_rows):
@@ -446,12 +659,12 @@ def check_text_rows(report, page, where, lines, header, expected_rows):
 
 
 def number_reading(value):
-    """A plain-text number: "." decimals, and `value` when read back."""
-    return lambda field: bool(DECIMAL.match(field)) and same_number(float(field), value)
+    """A plain-text number: the note's comma, and `value` when read back."""
+    return lambda field: bool(DECIMAL.match(field)) and same_number(float(field.replace(",", ".")), value)
 
 
-def chart_text_rows(chart):
-    return [(row[0], [row[0]] + [shortest(v) for v in row[1:]]) for row in chart["rows"]]
+def chart_text_rows(chart, write):
+    return [(row[0], [row[0]] + [write(v) for v in row[1:]]) for row in chart["rows"]]
 
 
 def check_text(report, p, out):
@@ -464,32 +677,36 @@ def check_text(report, p, out):
             typed = entry["text"]
         else:
             value = float(entry["text"])
-            typed = lambda field, want=entry["text"], v=value: field == want and number_reading(v)(field)
-        unit = entry["unit"]
+            typed = lambda field, want=in_french(entry["text"]), v=value: field == want and number_reading(v)(field)
+        unit = entry["unit"] or ("" if entry["choice"] else DIMENSIONLESS)
         rows.append((entry["label"], [lambda field: True, label_quantity(entry["label"]), typed, "",
-                                      lambda field, u=unit: field in (u, "")]))
+                                      lambda field, u=unit: field == u]))
     if p["form"]:
         check_text_rows(report, page, "text, data", lines, DATA_HEADER, rows)
     for line in filter(None, p["result"].split("\n")):
-        if not any(text.startswith(line) for text in lines):
-            report.fail(page, "text: the result line %r is missing" % line)
+        if not any(text.startswith(note_line(line)) for text in lines):
+            report.fail(page, "text: the result line %r is missing" % note_line(line))
     if p["shown"]:
-        rows = [(s["quantity"], [s["quantity"], fixed(s["value"], s["decimals"]), s["unit"],
-                                 significant(s["value"])]) for s in p["shown"]]
+        rows = [(s["quantity"], [s["quantity"], number_reading(float(fixed(s["value"], s["decimals"]))),
+                                 s["unit"] or DIMENSIONLESS, in_french(significant(s["value"]))])
+                for s in p["shown"]]
         check_text_rows(report, page, "text, result", lines, RESULT_HEADER, rows)
+    if EXPONENT.search("\n".join(lines)):
+        report.fail(page, "text: a number written %r" % EXPONENT.search("\n".join(lines)).group(0))
     chart = p.get("chart")
     if chart:
         check_text_rows(report, page, "text, the note's chart values", lines, chart["header"],
-                        chart_text_rows(chart))
+                        chart_text_rows(chart, lambda v: in_french(plotted(v))))
+        # « Copier les données » keeps each value exactly, with the point.
         with open(os.path.join(out, p["files"]["chart_text"]), encoding="utf-8") as f:
             data = f.read().split("\n")
         check_text_rows(report, page, "text, « Copier les données »", data, chart["header"],
-                        chart_text_rows(chart))
+                        chart_text_rows(chart, shortest))
         if data[0] != "\t".join(chart["header"]) or len([l for l in data if l]) != len(chart["rows"]) + 1:
             report.fail(page, "text, « Copier les données »: not a header and one row per value")
 
 
-# --- the picture of a note for the README ---------------------------------------
+# --- the pictures of notes for the README ----------------------------------------
 
 def write_picture(out, pages, target, dpi=80, margin=12):
     """The first page of the first note's PDF as Writer prints it, cut to its words."""
@@ -509,6 +726,21 @@ def write_picture(out, pages, target, dpi=80, margin=12):
     subprocess.run(["pdftoppm", "-png", "-r", str(dpi), "-f", "1", "-l", "1", "-singlefile",
                     "-x", str(left), "-y", str(top), "-W", str(right - left), "-H", str(bottom - top),
                     pdf, os.path.splitext(target)[0]], check=True)
+
+
+def write_page_pictures(out, pages, folder, dpi=60):
+    """Two whole A4 pages: the page of a chart page's note that holds its
+    chart, as Writer prints the pasted note, and the first page of the
+    journal as the program prints it."""
+    os.makedirs(folder, exist_ok=True)
+    chart_page = next(p for p in pages if "chart" in p and p["chart"]["header"][0] == "Série")
+    pdf = os.path.join(out, "pdf", os.path.splitext(chart_page["files"]["html"])[0] + ".pdf")
+    listed = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True, check=True).stdout
+    number = listed.split("\n")[2].split()[0]
+    for source, page, name in ((pdf, number, "note-chart-page"),
+                               (os.path.join(out, "journal-printed.pdf"), "1", "journal-first-page")):
+        subprocess.run(["pdftoppm", "-png", "-r", str(dpi), "-f", page, "-l", page, "-singlefile", source,
+                        os.path.join(folder, name)], check=True)
 
 
 # --- main ------------------------------------------------------------------------
@@ -531,6 +763,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=min(os.cpu_count() or 1, 8),
                         help="soffice runs side by side")
     parser.add_argument("--picture", help="also write a PNG of the first note as Writer prints it")
+    parser.add_argument("--page-pictures", metavar="DIR",
+                        help="also write two A4 pages as PNGs into DIR: a chart page's note as Writer prints "
+                             "it, the journal's first page as the program prints it")
     args = parser.parse_args()
     if not shutil.which("soffice"):
         sys.exit("office: soffice is missing (libreoffice-writer-nogui, libreoffice-calc-nogui)")
@@ -539,12 +774,15 @@ def main():
     shutil.rmtree(args.out, ignore_errors=True)
     write_notes(args.tool, args.out)
     with open(os.path.join(args.out, "expectations.json"), encoding="utf-8") as f:
-        pages = json.load(f)["pages"]
+        expectations = json.load(f)
+    pages, journal = expectations["pages"], expectations["journal"]
+    title_block = expectations["title_block"]
+    block_line = expectations["title_block_line"]
     written = time.monotonic()
 
     profiles = tempfile.mkdtemp(prefix="velmora-office-")
     try:
-        missing, runs, parallel = convert_all(args.out, pages, args.jobs, profiles)
+        missing, runs, parallel = convert_all(args.out, pages, journal, args.jobs, profiles)
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
     if missing:
@@ -552,14 +790,23 @@ def main():
     converted = time.monotonic()
 
     report = Report()
+    checks = (lambda r, p, o: check_writer(r, p, o, title_block), check_pdfs_of(block_line), check_calc,
+              check_text)
     for p in pages:
-        for check in (check_writer, check_calc, check_text):
+        for check in checks:
             try:
                 check(report, p, args.out)
-            except (OSError, ET.ParseError, zipfile.BadZipFile, KeyError, AttributeError) as e:
-                report.fail(p["page"], "%s could not read its file: %s" % (check.__name__, e))
+            except (OSError, ET.ParseError, zipfile.BadZipFile, KeyError, AttributeError, IndexError) as e:
+                report.fail(p["page"], "a check could not read its file: %r" % e)
+    journal_pages = (0, 0)
+    try:
+        journal_pages = check_journal(report, journal, args.out, block_line)
+    except (OSError, ET.ParseError, zipfile.BadZipFile, KeyError, AttributeError, IndexError) as e:
+        report.fail("journal", "a check could not read its file: %r" % e)
     if args.picture:
         write_picture(args.out, pages, args.picture)
+    if args.page_pictures:
+        write_page_pictures(args.out, pages, args.page_pictures)
     done = time.monotonic()
 
     charts = sum(1 for p in pages if "chart" in p)
@@ -567,12 +814,15 @@ def main():
           "in %.1f s, checked in %.1f s; %.1f s in all"
           % (len(pages), charts, written - started, runs, parallel, converted - written, done - converted,
              done - started), flush=True)
+    print("office: the journal of %d computations: %d A4 pages in Writer, %d as the program prints it"
+          % (len(journal["notes"]), journal_pages[0], journal_pages[1]), flush=True)
     if report.problems:
         print("office: %d problem(s):" % len(report.problems), file=sys.stderr)
         for problem in report.problems:
             print("  " + problem, file=sys.stderr)
         sys.exit(1)
-    print("office: Writer, Calc (fr_FR) and the plain text read every page's note as written")
+    print("office: Writer, Calc (fr_FR), the plain text and the printed PDFs read every page's note and the "
+          "journal as written")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,19 @@
 // Writes what LibreOffice reads in `./scripts/check office`: each page's
 // README example (note_examples.h) computed in the window as a user computes
-// it, then copied as a user copies it. For each page: its calculation note in
-// both flavours (NN-page.html, NN-page.txt), on a chart page the chart's
-// « Copier les données » (NN-page-chart.html, NN-page-chart.txt), and in
+// it, under a title block typed as a user types it, then copied as a user
+// copies it. For each page: its calculation note in both flavours
+// (NN-page.html, NN-page.txt), on a chart page the chart's « Copier les
+// données » (NN-page-chart.html, NN-page-chart.txt), the note as the program
+// prints it (NN-page-printed.pdf, the print dialog's « print to file »).
+// Then the session's journal of twenty computations, six more tries after
+// the examples (journal.html, journal.txt, journal-printed.pdf). In
 // expectations.json what LibreOffice must find there: the form as it was
-// read, the result text and its shown values, the chart's plotted values.
+// read, the result text and its shown values, the chart's plotted values,
+// the title block, the journal's notes in order.
 // A tool of the check, not part of the program. usage: write_notes OUT_DIR
 #include "gui/note/calculation_note.h"
+#include "gui/note/journal.h"
+#include "gui/note/note_print.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/page_state.h"
 #include "gui_test_support.h"
@@ -21,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QPrinter>
 
 #include <cmath>
 #include <cstdio>
@@ -74,11 +82,35 @@ bool write_file(const QDir& dir, const QString& name, const QByteArray& bytes)
     return true;
 }
 
-// Types the example into its page and presses its button; what is missing
-// for that, or nothing.
-QString compute(QWidget* page, const Example& example)
+// The title block the notes are written under: every line filled.
+velmora::gui::TitleBlock title_block()
 {
-    const QStringList assignments = example.fields.split(u';', Qt::SkipEmptyParts);
+    return {.project = u"Lotissement des Prés, assainissement"_s,
+            .subject = u"Collecteur EP, tronçon R12–R14"_s,
+            .author = u"A. Martin"_s,
+            .checker = u"C. Durand"_s,
+            .revision = u"B"_s};
+}
+
+// `document` printed into OUT_DIR/name as the print dialog's « print to
+// file » writes it.
+bool print_pdf(const QDir& dir, const QString& name, const velmora::gui::PrintedDocument& document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    velmora::gui::prepare_printer(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(name));
+    if (velmora::gui::print_document(printer, document) < 1) {
+        std::fprintf(stderr, "write_notes: cannot print %s\n", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+// Types `fields` into the page; what is missing for that, or nothing.
+QString type_fields(QWidget* page, const QString& fields)
+{
+    const QStringList assignments = fields.split(u';', Qt::SkipEmptyParts);
     for (const QString& assignment : assignments) {
         const qsizetype eq = assignment.indexOf(u'=');
         QLineEdit* edit = eq > 0 ? velmora::test::field(page, assignment.left(eq)) : nullptr;
@@ -86,6 +118,15 @@ QString compute(QWidget* page, const Example& example)
             return u"no field for "_s + assignment;
         edit->setText(assignment.mid(eq + 1));
     }
+    return {};
+}
+
+// Types the example into its page and presses its button; what is missing
+// for that, or nothing.
+QString compute(QWidget* page, const Example& example)
+{
+    if (QString missing = type_fields(page, example.fields); !missing.isEmpty())
+        return missing;
     if (!example.list.isEmpty()) {
         QComboBox* list = velmora::test::choice_list(page, example.list);
         const int index = list ? list->findText(example.choice) : -1;
@@ -160,6 +201,7 @@ QJsonObject expectations(const Computation& c)
                                  {u"unit"_s, value.unit}});
     }
     return {{u"page"_s, c.page_title},
+            {u"title"_s, velmora::gui::note_title(c)},
             {u"domain"_s, c.domain_title},
             {u"form"_s, form},
             {u"result"_s, c.result},
@@ -182,6 +224,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     velmora::Velmora window;
+    window.journal()->set_title_block(title_block());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "write_notes: the window was not shown\n");
@@ -225,9 +268,18 @@ int main(int argc, char* argv[])
         if (note.html.isEmpty() || note.text.isEmpty())
             return fail(u"no note on the clipboard"_s);
         const QString stem = file_stem(i, example.page);
-        QJsonObject files{{u"html"_s, stem + u".html"_s}, {u"text"_s, stem + u".txt"_s}};
+        QJsonObject files{{u"html"_s, stem + u".html"_s},
+                          {u"text"_s, stem + u".txt"_s},
+                          {u"printed"_s, stem + u"-printed.pdf"_s}};
         if (!write_file(out, stem + u".html"_s, note.html.toUtf8())
             || !write_file(out, stem + u".txt"_s, note.text.toUtf8()))
+            return 1;
+        // The note as « Imprimer la note… » prints it.
+        const velmora::gui::NoteOptions printed{.title_block = title_block(), .printed = true};
+        if (!print_pdf(out, stem + u"-printed.pdf"_s,
+                       {.title = velmora::gui::note_title(*last),
+                        .title_block = title_block(),
+                        .html = velmora::gui::calculation_note(*last, page->devicePixelRatioF(), printed).html}))
             return 1;
 
         QJsonObject entry = expectations(*last);
@@ -253,6 +305,42 @@ int main(int argc, char* argv[])
         pages.append(entry);
         QCoreApplication::processEvents(); // what the copies announced
     }
-    const QJsonObject all{{u"velmora"_s, QStringLiteral(VELMORA_VERSION)}, {u"pages"_s, pages}};
+    // The journal of twenty computations: the examples, then the tries.
+    for (const velmora::test::Retry& retry : velmora::test::kJournalRetries) {
+        QWidget* page = velmora::test::show_page(window, retry.page);
+        QPushButton* button = page ? velmora::test::button(page) : nullptr;
+        const QString missing = page ? type_fields(page, retry.fields) : u"no such page"_s;
+        if (!missing.isEmpty() || !button) {
+            std::fprintf(stderr, "write_notes: journal, %s: %s\n", qPrintable(retry.page), qPrintable(missing));
+            return 1;
+        }
+        button->click();
+    }
+    QCoreApplication::processEvents();
+    const auto& entries = window.journal()->entries();
+    const qreal ratio = window.devicePixelRatioF();
+    const auto journal = velmora::gui::journal_note(entries, ratio, {.title_block = title_block()});
+    const auto printed_journal =
+        velmora::gui::journal_note(entries, ratio, {.title_block = title_block(), .printed = true});
+    if (!write_file(out, u"journal.html"_s, journal.html.toUtf8())
+        || !write_file(out, u"journal.txt"_s, journal.text.toUtf8())
+        || !print_pdf(out, u"journal-printed.pdf"_s,
+                      {.title = velmora::gui::journal_title(), .title_block = title_block(), .html = printed_journal.html}))
+        return 1;
+    QJsonArray notes;
+    for (const auto& entry : entries)
+        notes.append(velmora::gui::note_title(*entry));
+    QJsonArray block;
+    for (const auto& [label, text] : title_block().lines())
+        block.append(QJsonArray{label, text});
+    const QJsonObject all{{u"velmora"_s, QStringLiteral(VELMORA_VERSION)},
+                          {u"pages"_s, pages},
+                          {u"title_block"_s, block},
+                          {u"title_block_line"_s, title_block().one_line()},
+                          {u"journal"_s, QJsonObject{{u"title"_s, velmora::gui::journal_title()},
+                                                    {u"html"_s, u"journal.html"_s},
+                                                    {u"text"_s, u"journal.txt"_s},
+                                                    {u"printed"_s, u"journal-printed.pdf"_s},
+                                                    {u"notes"_s, notes}}}};
     return write_file(out, u"expectations.json"_s, QJsonDocument(all).toJson()) ? 0 : 1;
 }

@@ -62,6 +62,7 @@ struct Computation {
     std::vector<double> values;
     std::vector<std::optional<double>> stated;
     QStringList remarks;
+    std::vector<calc::Check> checks; // for the note's verification lines
     bool failed = false;
     QStringList unreadable;  // objectNames of the fields that could not be read
     std::optional<DrawnChart> chart;

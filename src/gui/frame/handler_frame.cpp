@@ -77,6 +77,7 @@ void record_failure(Computation& c)
     c.failed = true;
     c.result = kErrorText;
     c.remarks.clear();
+    c.checks.clear();
     c.shown.clear();
     c.values.clear();
     c.stated.clear();
@@ -197,6 +198,7 @@ void compute(PageState& page)
         c.stated = outcome.stated;
         for (const std::string& remark : outcome.remarks)
             c.remarks << text_of(remark);
+        c.checks = outcome.checks;
         if (page.result()) {
             QString text;
             for (const calc::TextPiece& piece : calc::result_pieces(definition, inputs, outcome)) {

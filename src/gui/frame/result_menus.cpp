@@ -4,6 +4,8 @@
 #include "gui/note/calculation_note.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/note/journal.h"
+#include "gui/note/note_print.h"
+#include "gui/note/title_block_dialog.h"
 #include "gui/frame/page_state.h"
 
 #include <QClipboard>
@@ -19,7 +21,8 @@ namespace velmora::gui {
 namespace {
 
 // The calculation note's entries of a result's or a chart's menu: the page's
-// last note (greyed before its first computation) and the session's journal.
+// last note, copied or printed (greyed before its first computation), the
+// session's journal, copied or printed, and the notes' title block.
 void add_note_actions(QMenu* menu, PageState* state, QWidget* source)
 {
     QAction* note = menu->addAction(note_action_text(), source, [state, source] {
@@ -27,10 +30,19 @@ void add_note_actions(QMenu* menu, PageState* state, QWidget* source)
     });
     note->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     note->setEnabled(state->last() != nullptr);
+    QAction* print = menu->addAction(print_note_action_text(), source, [state, source] { print_note(*state, source); });
+    print->setShortcut(QKeySequence::Print);
+    print->setEnabled(state->last() != nullptr);
     const qsizetype size = state->journal() ? state->journal()->size() : 0;
     QAction* journal = menu->addAction(journal_action_text(size), source,
                                        [state, source] { copy_journal(state->journal(), source); });
     journal->setEnabled(size > 0);
+    QAction* print_all = menu->addAction(print_journal_action_text(), source,
+                                         [state, source] { print_journal(state->journal(), source); });
+    print_all->setEnabled(size > 0);
+    QAction* title_block = menu->addAction(title_block_action_text(), source,
+                                           [state, source] { edit_title_block(state->journal(), source); });
+    title_block->setEnabled(state->journal() != nullptr);
 }
 
 // The selection, or with nothing selected the whole result: copying a result
@@ -67,8 +79,9 @@ protected:
 // about a microsecond.
 class JournalEntry : public QObject {
 public:
-    JournalEntry(ChartPanel* chart, QAction* action, PageState* state)
-        : QObject(action), chart_(chart), action_(action), state_(state)
+    // `print`: the journal's print entry, enabled with it.
+    JournalEntry(ChartPanel* chart, QAction* action, QAction* print, PageState* state)
+        : QObject(action), chart_(chart), action_(action), print_(print), state_(state)
     {
         refresh();
         chart->installEventFilter(this);
@@ -95,10 +108,12 @@ private:
         named_ = size;
         action_->setText(journal_action_text(size));
         action_->setEnabled(size > 0);
+        print_->setEnabled(size > 0);
     }
 
     ChartPanel* chart_;
     QAction* action_;
+    QAction* print_;
     PageState* state_;
     qsizetype named_ = -1;
 };
@@ -156,12 +171,27 @@ void add_note_actions(ChartPanel* chart, PageState* state)
     auto* note = new QAction(note_action_text(), chart);
     note->setEnabled(false);
     QObject::connect(note, &QAction::triggered, chart, [state, chart] { copy_note(*state, chart); });
+    // No shortcut on the chart's entries: the window's Ctrl+P is the one.
+    auto* print = new QAction(print_note_action_text(), chart);
+    print->setEnabled(false);
+    QObject::connect(print, &QAction::triggered, chart, [state, chart] { print_note(*state, chart); });
     auto* journal = new QAction(chart);
-    new JournalEntry(chart, journal, state);
+    auto* print_all = new QAction(print_journal_action_text(), chart);
+    new JournalEntry(chart, journal, print_all, state);
     QObject::connect(journal, &QAction::triggered, chart, [state, chart] { copy_journal(state->journal(), chart); });
-    QObject::connect(state, &PageState::computed, note, [note] { note->setEnabled(true); });
+    QObject::connect(print_all, &QAction::triggered, chart, [state, chart] { print_journal(state->journal(), chart); });
+    auto* title_block = new QAction(title_block_action_text(), chart);
+    QObject::connect(title_block, &QAction::triggered, chart,
+                     [state, chart] { edit_title_block(state->journal(), chart); });
+    QObject::connect(state, &PageState::computed, note, [note, print] {
+        note->setEnabled(true);
+        print->setEnabled(true);
+    });
     chart->addAction(note);
+    chart->addAction(print);
     chart->addAction(journal);
+    chart->addAction(print_all);
+    chart->addAction(title_block);
 }
 
 } // namespace velmora::gui

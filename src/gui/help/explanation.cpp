@@ -307,7 +307,8 @@ Explanation explanation_of_page(const calc::PageDefinition& page)
             .constants = texts(prose.constants),
             .limits = QString::fromStdString(prose.limits),
             .errors = texts(prose.errors),
-            .references = references};
+            .references = references,
+            .hypotheses = texts(prose.hypotheses)};
 }
 
 const Explanation& PageExplanation::get() const

@@ -30,6 +30,7 @@ struct Explanation {
     QString limits{};         // where the formula holds, what it leaves out
     QStringList errors{};     // each case in which the page shows its error text
     QStringList references{}; // every text its remarks and limits cite, in full
+    QStringList hypotheses{}; // what the computation assumes, for a design file (the note's)
 };
 
 // The explanation of a page as its definition gives it: its prose, its

@@ -1,9 +1,10 @@
 #include "gui/note/calculation_note.h"
 
-#include "gui/accessibility/announcer.h"
 #include "gui/charts/chart_panel.h"
 #include "calculations/page_text.h"
+#include "gui/note/copy_notice.h"
 #include "gui/note/journal.h"
+#include "gui/note/journal_chooser.h"
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
 #include "gui/note/office_html.h"
@@ -14,8 +15,11 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 #include <cmath>
@@ -28,10 +32,15 @@ namespace {
 
 constexpr QChar kNoBreakSpace(0x00A0);
 
-// The two flavours of a note, written side by side.
+// What a number without a unit is, said where the unit would stand.
+const QString kDimensionless = u"sans dimension"_s;
+
+// The two flavours of a note, written side by side, with the notation of
+// its numbers.
 struct Writer {
-    QString html;
-    QString text;
+    NoteNumbers numbers;
+    QString html{};
+    QString text{};
 
     void heading(int level, const QString& title)
     {
@@ -41,13 +50,18 @@ struct Writer {
             text += u'\n'; // a blank line before each section
         text += title + u'\n';
     }
-    // A paragraph: `rich` is its HTML, `plain` its text.
+    // A paragraph: `rich` is its HTML, `plain` its text, as they are.
     void paragraph(const QString& rich, const QString& plain)
     {
         html += u"<p>"_s + rich + u"</p>"_s;
         text += plain + u'\n';
     }
-    void paragraph(const QString& plain) { paragraph(plain.toHtmlEscaped(), plain); }
+    // A paragraph of the program's words, its numbers the note's way.
+    void paragraph(const QString& plain)
+    {
+        paragraph(numbers.text(plain.toHtmlEscaped(), Flavour::Rich), numbers.text(plain, Flavour::Plain));
+    }
+    // A list, items as they are.
     void list(const QStringList& rich, const QStringList& plain)
     {
         html += u"<ul>"_s;
@@ -57,19 +71,33 @@ struct Writer {
         for (const QString& item : plain)
             text += u"- "_s + item + u'\n';
     }
+    // A list of the program's words, in French typography, numbers the note's way.
+    void list(const QStringList& items)
+    {
+        QStringList rich;
+        QStringList plain;
+        for (const QString& item : items) {
+            const QString typeset = french_typography(item);
+            rich << numbers.text(typeset.toHtmlEscaped(), Flavour::Rich);
+            plain << numbers.text(typeset, Flavour::Plain);
+        }
+        list(rich, plain);
+    }
 };
 
-// A table, as HTML cells and tab-separated text.
+// A table, as HTML cells and tab-separated text; its header row in <thead>,
+// which both a word processor and a printed page repeat at the top of each
+// page the table runs over.
 struct Table {
     QString html = table_start();
     QString text;
 
     void header(const QStringList& cells)
     {
-        html += u"<tr>"_s;
+        html += u"<thead><tr>"_s;
         for (const QString& cell : cells)
             html += header_cell(cell);
-        html += u"</tr>"_s;
+        html += u"</tr></thead><tbody>"_s;
         text += cells.join(u'\t') + u'\n';
     }
     void row(const QStringList& html_cells, const QStringList& text_cells)
@@ -79,10 +107,24 @@ struct Table {
     }
     void end(Writer& out)
     {
-        out.html += html + u"</table>"_s;
+        out.html += html + u"</tbody></table>"_s;
         out.text += text;
     }
 };
+
+// A number cell and its plain text, the note's mark in both: `point_text`
+// is the value as the program writes it (« 0.25 »), `value` what a
+// spreadsheet reads.
+std::pair<QString, QString> number(const Writer& out, double value, const QString& point_text)
+{
+    // Beyond the range of fixed notation (fixed_notation): a power of ten,
+    // as the text lines write one, never « e-17 ».
+    if (point_text.contains(u'e')) {
+        return {number_cell(value, point_text, out.numbers.mark(), out.numbers.text(point_text, Flavour::Rich)),
+                out.numbers.text(point_text, Flavour::Plain)};
+    }
+    return {number_cell(value, point_text, out.numbers.mark()), out.numbers.cell(point_text)};
+}
 
 QString version_text()
 {
@@ -99,37 +141,48 @@ QString text_of(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString with_unit(const QString& value, const std::string& unit)
+QString with_unit(const QString& value, const QString& unit)
 {
-    return unit.empty() ? value : value + kNoBreakSpace + QString::fromStdString(unit);
+    return unit.isEmpty() ? value : value + kNoBreakSpace + unit;
+}
+
+// A typed text that is a plain decimal number (« 0.012 », « 100 »): written
+// the note's way, it is still what was typed. Anything else (« 1e4 »,
+// « 5_0 », digits of another script) is shown as typed, beside its value.
+bool plain_decimal(const QString& typed)
+{
+    static const QRegularExpression decimal(u"^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"_s);
+    return decimal.match(typed).hasMatch();
 }
 
 // symbol = formula = numbers = value unit, the repeated parts left out (a
-// step whose formula is a number already).
-QString step_line(const calc::Worksheet& sheet, const calc::Step& step, calc::Notation notation)
+// step whose formula is a number already); a number without a unit says so.
+QString step_line(const Writer& out, const calc::Worksheet& sheet, const calc::Step& step, Flavour flavour)
 {
-    const bool rich = notation == calc::Notation::Html;
+    const bool rich = flavour == Flavour::Rich;
+    const calc::Notation notation = rich ? calc::Notation::Html : calc::Notation::Plain;
     const auto text = [rich](const std::string& s) {
         const QString q = QString::fromStdString(s);
         return rich ? q.toHtmlEscaped() : q;
     };
-    const QString value = text(calc::Worksheet::number_text(step.value));
+    const auto numbers = [&](const QString& written) { return out.numbers.text(written, flavour); };
+    const QString unit = text(step.unit);
+    const QString value = numbers(text(calc::Worksheet::number_text(step.value)));
     QStringList parts{text(step.symbol)};
     if (!step.from_unit.empty()) { // a change of unit: the value in each
-        parts << with_unit(text(calc::Worksheet::number_text(step.from_value)), step.from_unit);
-        parts << with_unit(value, step.unit);
+        parts << with_unit(numbers(text(calc::Worksheet::number_text(step.from_value))), text(step.from_unit));
+        parts << with_unit(value, unit);
         return parts.join(u" = "_s);
     }
-    const QString formula = QString::fromStdString(sheet.formula(step.node, notation));
-    const QString numbers = QString::fromStdString(sheet.with_numbers(step.node, notation));
+    const QString formula = numbers(QString::fromStdString(sheet.formula(step.node, notation)));
+    const QString with_numbers = numbers(QString::fromStdString(sheet.with_numbers(step.node, notation)));
     parts << formula;
-    if (numbers != formula)
-        parts << numbers;
+    if (with_numbers != formula)
+        parts << with_numbers;
     if (value != parts.constLast())
-        parts << with_unit(value, step.unit);
-    else
-        parts.last() = with_unit(parts.constLast(), step.unit);
-    return parts.join(u" = "_s);
+        parts << value;
+    QString line = parts.join(u" = "_s);
+    return unit.isEmpty() ? line + u" ("_s + kDimensionless + u')' : with_unit(line, unit);
 }
 
 // Where rounding to the page's decimals hides digits that matter: the value
@@ -139,14 +192,7 @@ bool rounding_hides_digits(const ShownValue& shown)
     if (!std::isfinite(shown.value))
         return false;
     const auto displayed = parse_number(format_fixed(shown.value, shown.decimals));
-    const auto significant = parse_number(format_significant(shown.value, 4));
-    return displayed && significant && *displayed != *significant;
-}
-
-QString four_digits(const ShownValue& shown)
-{
-    const QString value = format_significant(shown.value, 4);
-    return shown.unit.isEmpty() ? value : value + kNoBreakSpace + shown.unit;
+    return displayed && *displayed != significant_value(shown.value, 4);
 }
 
 // A chart drawn again into a PNG, once per figure: a journal of many
@@ -174,6 +220,47 @@ QByteArray chart_png(const DrawnChart& chart, qreal pixel_ratio)
     return png;
 }
 
+// The title block at the head of a document: a table of what was typed,
+// nothing where nothing was.
+void write_title_block(Writer& out, const TitleBlock& block)
+{
+    if (block.empty())
+        return;
+    QString html = table_start();
+    for (const auto& [label, value] : block.lines()) {
+        html += u"<tr>"_s + header_cell(label) + text_cell(value) + u"</tr>"_s;
+        out.text += french_typography(label + u" : "_s) + value + u'\n';
+    }
+    out.html += html + u"</table>"_s;
+}
+
+// What a page's every note says the same (its context, hypotheses,
+// constants, limits and references): a journal writes it at the page's
+// first computation, and refers to it afterwards.
+enum class Prose { Whole, Referred };
+
+void write_method(Writer& out, const Computation& c, Prose prose)
+{
+    const Explanation* e = c.explanation ? &c.explanation->get() : nullptr;
+    if (!e)
+        return;
+    if (!e->method.isEmpty())
+        out.paragraph(french_typography(u"Méthode : "_s + e->method));
+    if (prose == Prose::Referred) {
+        out.paragraph(french_typography(u"Contexte, hypothèses, constantes, limites et références : comme au "
+                                        u"premier calcul de cette page dans ce journal."_s));
+        return;
+    }
+    // What the result is, with what it is not (an illustration, no
+    // manufacturer's curve, no design): the page's own caveats.
+    if (!e->context.isEmpty())
+        out.paragraph(french_typography(e->context));
+    if (!e->hypotheses.isEmpty()) {
+        out.heading(2, u"Hypothèses"_s);
+        out.list(e->hypotheses);
+    }
+}
+
 void write_data(Writer& out, const Computation& c)
 {
     if (c.form.isEmpty())
@@ -184,25 +271,27 @@ void write_data(Writer& out, const Computation& c)
     for (const FormEntry& entry : c.form) {
         const QString symbol = entry.row ? text_of(entry.row->symbol) : QString();
         const QString quantity = entry.row ? QString::fromStdString(calc::quantity_of(*entry.row)) : entry.label;
-        const QString unit = entry.row ? text_of(entry.row->unit.symbol) : QString();
-        QString typed_cell = text_cell(entry.text);
+        QString unit = entry.row ? text_of(entry.row->unit.symbol) : QString();
+        if (unit.isEmpty() && !entry.choice)
+            unit = kDimensionless;
+        QString typed_html = text_cell(entry.text);
+        QString typed_text = entry.text;
         QString read_html = text_cell({});
         QString read_text;
         if (!entry.choice) {
             if (const auto value = parse_number(entry.text)) {
-                typed_cell = number_cell(*value, entry.text);
-                const QString read = format_shortest(*value);
-                if (read != entry.text.trimmed()) {
-                    read_html = number_cell(*value, read);
-                    read_text = read;
+                if (plain_decimal(entry.text)) {
+                    std::tie(typed_html, typed_text) = number(out, *value, entry.text);
+                } else {
+                    std::tie(read_html, read_text) = number(out, *value, fixed_notation(*value));
                 }
             } else {
                 read_text = u"illisible"_s;
                 read_html = text_cell(read_text);
             }
         }
-        table.row({text_cell(symbol), text_cell(quantity), typed_cell, read_html, text_cell(unit)},
-                  {symbol, quantity, entry.text, read_text, unit});
+        table.row({text_cell(symbol), text_cell(quantity), typed_html, read_html, text_cell(unit)},
+                  {symbol, quantity, typed_text, read_text, unit});
     }
     table.end(out);
 }
@@ -237,22 +326,23 @@ void write_steps(Writer& out, const Computation& c)
     QStringList rich;
     QStringList plain;
     for (const calc::Step& step : steps) {
-        rich << step_line(c.sheet, step, calc::Notation::Html);
-        plain << step_line(c.sheet, step, calc::Notation::Plain);
+        rich << step_line(out, c.sheet, step, Flavour::Rich);
+        plain << step_line(out, c.sheet, step, Flavour::Plain);
     }
     if (failure) {
         const QString why = QString::fromUtf8(calc::french_words(failure->fault));
-        const auto line = [&](calc::Notation notation) {
-            const bool html = notation == calc::Notation::Html;
+        const auto line = [&](Flavour flavour) {
+            const bool html = flavour == Flavour::Rich;
+            const calc::Notation notation = html ? calc::Notation::Html : calc::Notation::Plain;
             const QString symbol = QString::fromStdString(failure->symbol);
             const QString formula = QString::fromStdString(c.sheet.formula(failure->node, notation));
             const QString numbers = QString::fromStdString(c.sheet.with_numbers(failure->node, notation));
             return french_typography(u"le calcul s'arrête à l'étape "_s) + (html ? symbol.toHtmlEscaped() : symbol)
-                + u" = "_s + formula + u" = "_s + numbers + french_typography(u" : "_s)
-                + (html ? why.toHtmlEscaped() : why);
+                + u" = "_s + out.numbers.text(formula, flavour) + u" = "_s + out.numbers.text(numbers, flavour)
+                + french_typography(u" : "_s) + (html ? why.toHtmlEscaped() : why);
         };
-        rich << line(calc::Notation::Html);
-        plain << line(calc::Notation::Plain);
+        rich << line(Flavour::Rich);
+        plain << line(Flavour::Plain);
     }
     out.list(rich, plain);
 }
@@ -265,6 +355,14 @@ void write_result(Writer& out, const Computation& c)
     QStringList lines = c.result.split(u'\n');
     while (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
+    // The page's lines, the value to four digits beside one whose rounding
+    // hides them (in the note's notation, like the rest of the line).
+    QStringList rich;
+    QStringList plain;
+    for (const QString& line : std::as_const(lines)) {
+        rich << out.numbers.text(line.toHtmlEscaped(), Flavour::Rich);
+        plain << out.numbers.text(line, Flavour::Plain);
+    }
     for (const ShownValue& shown : c.shown) {
         if (!rounding_hides_digits(shown))
             continue;
@@ -275,17 +373,24 @@ void write_result(Writer& out, const Computation& c)
                 break;
             }
         }
-        if (at < lines.size())
-            lines[at] += u" ("_s + four_digits(shown) + u')';
+        if (at < lines.size()) {
+            rich[at] += u" ("_s + with_unit(out.numbers.significant(shown.value, 4, Flavour::Rich),
+                                            shown.unit.toHtmlEscaped()) + u')';
+            plain[at] += u" ("_s + with_unit(out.numbers.significant(shown.value, 4, Flavour::Plain), shown.unit)
+                + u')';
+        }
     }
-    for (const QString& line : std::as_const(lines))
-        out.paragraph(line);
+    for (qsizetype i = 0; i < rich.size(); ++i)
+        out.paragraph(rich.at(i), plain.at(i));
     if (c.failed) {
         for (const QString& name : c.unreadable) {
             for (const FormEntry& entry : c.form) {
-                if (entry.name == name)
-                    out.paragraph(french_typography(u"champ illisible : « "_s + entry.label + u" » = « "_s
-                                                    + entry.text + u" »"_s));
+                if (entry.name == name) {
+                    // The field's text as typed, quoted: never written the note's way.
+                    const QString line = french_typography(u"champ illisible : « "_s + entry.label + u" » = « "_s
+                                                           + entry.text + u" »"_s);
+                    out.paragraph(line.toHtmlEscaped(), line);
+                }
             }
         }
         return;
@@ -296,44 +401,41 @@ void write_result(Writer& out, const Computation& c)
     table.header({u"Grandeur"_s, u"Valeur"_s, u"Unité"_s, u"Valeur à 4 chiffres significatifs"_s});
     for (const ShownValue& shown : c.shown) {
         const QString displayed = format_fixed(shown.value, shown.decimals);
-        const QString significant = format_significant(shown.value, 4);
-        const auto displayed_value = parse_number(displayed);
-        const auto significant_value = parse_number(significant);
-        table.row({text_cell(shown.quantity),
-                   number_cell(displayed_value.value_or(shown.value), displayed),
-                   text_cell(shown.unit),
-                   number_cell(significant_value.value_or(shown.value), significant)},
-                  {shown.quantity, displayed, shown.unit, significant});
+        const double significant = significant_value(shown.value, 4);
+        const auto [displayed_html, displayed_text] =
+            number(out, parse_number(displayed).value_or(shown.value), displayed);
+        const auto [significant_html, significant_text] = number(out, significant, fixed_notation(significant));
+        const QString unit = shown.unit.isEmpty() ? kDimensionless : shown.unit;
+        table.row({text_cell(shown.quantity), displayed_html, text_cell(unit), significant_html},
+                  {shown.quantity, displayed_text, unit, significant_text});
     }
     table.end(out);
 }
 
-void write_explanation_parts(Writer& out, const Computation& c)
+// One line per criterion the result was checked against, and its verdict.
+void write_checks(Writer& out, const Computation& c)
+{
+    if (c.failed || c.checks.empty())
+        return;
+    out.heading(2, u"Vérifications"_s);
+    QStringList lines;
+    for (const calc::Check& check : c.checks)
+        lines << QString::fromStdString(check.criterion) + (check.met ? u" : vérifié"_s : u" : non vérifié"_s);
+    out.list(lines);
+}
+
+void write_explanation_parts(Writer& out, const Computation& c, Prose prose)
 {
     if (!c.remarks.isEmpty()) {
         out.heading(2, u"Remarques"_s);
-        QStringList rich;
-        QStringList plain;
-        for (const QString& remark : c.remarks) {
-            const QString typeset = french_typography(remark);
-            rich << typeset.toHtmlEscaped();
-            plain << typeset;
-        }
-        out.list(rich, plain);
+        out.list(c.remarks);
     }
     const Explanation* e = c.explanation ? &c.explanation->get() : nullptr;
-    if (!e)
+    if (!e || prose == Prose::Referred)
         return;
     if (!e->constants.isEmpty()) {
         out.heading(2, u"Constantes"_s);
-        QStringList rich;
-        QStringList plain;
-        for (const QString& constant : e->constants) {
-            const QString typeset = french_typography(constant);
-            rich << typeset.toHtmlEscaped();
-            plain << typeset;
-        }
-        out.list(rich, plain);
+        out.list(e->constants);
     }
     if (!e->limits.isEmpty()) {
         out.heading(2, u"Limites"_s);
@@ -341,90 +443,174 @@ void write_explanation_parts(Writer& out, const Computation& c)
     }
     if (!e->references.isEmpty()) {
         out.heading(2, u"Références"_s);
-        QStringList rich;
-        QStringList plain;
-        for (const QString& reference : e->references) {
-            const QString typeset = french_typography(reference);
-            rich << typeset.toHtmlEscaped();
-            plain << typeset;
-        }
-        out.list(rich, plain);
+        out.list(e->references);
     }
 }
 
+// A plotted value as the note writes its steps: six significant digits,
+// what the formula's values are to a reader (Q·1.1 for 45 is 49.5 here,
+// not 49.50000000000001).
+double plotted(double value)
+{
+    return significant_value(value, 6);
+}
+
+// The chart's values as a table, and the sentence that tells them to a
+// reader without the picture (its alt text, and the plain text's line),
+// both in the note's notation.
 void write_chart(Writer& out, const Computation& c, qreal pixel_ratio)
 {
     if (!c.chart || c.failed)
         return;
     const DrawnChart& chart = *c.chart;
+    const ChartLabels& labels = chart.labels;
     out.heading(2, u"Graphique"_s);
-    const QByteArray png = chart_png(chart, pixel_ratio);
+    const auto told = [&](double value, const QString& unit) {
+        return french_typography(with_unit(out.numbers.text(fixed_notation(plotted(value)), Flavour::Plain), unit));
+    };
+    const QString colon = french_typography(u" : "_s);
+    const QString semicolon = french_typography(u" ; "_s);
+    QString description = labels.title + u'.';
+    Table table;
+    if (chart.lines.empty()) {
+        table.header({u"Catégorie"_s, labels.y_title});
+        QStringList bars;
+        for (const BarSpec& bar : chart.bars) {
+            if (!std::isfinite(bar.value))
+                continue;
+            const auto [cell, plain] = number(out, plotted(bar.value), fixed_notation(plotted(bar.value)));
+            table.row({text_cell(bar.category), cell}, {bar.category, plain});
+            bars << bar.category + colon + told(bar.value, labels.y_unit);
+        }
+        if (!bars.isEmpty())
+            description += u' ' + bars.join(semicolon) + u'.';
+    } else {
+        table.header({u"Série"_s, labels.x_title, labels.y_title});
+        for (const LineSpec& line : drawable_lines(chart.lines)) {
+            QStringList points;
+            for (const QPointF& p : line.points) {
+                const auto [x_cell, x_text] = number(out, plotted(p.x()), fixed_notation(plotted(p.x())));
+                const auto [y_cell, y_text] = number(out, plotted(p.y()), fixed_notation(plotted(p.y())));
+                table.row({text_cell(line.name), x_cell, y_cell}, {line.name, x_text, y_text});
+                points << told(p.x(), labels.x_unit) + u", "_s + told(p.y(), labels.y_unit);
+            }
+            if (!points.isEmpty())
+                description += u' ' + line.name + colon + points.join(semicolon) + u'.';
+        }
+    }
+    // At most the text width of an A4 page, in its proportions. A figure
+    // wider than that is laid out again at that width, at a pixel ratio that
+    // keeps its pixels: sharp on paper, and its words at a size one reads
+    // there (drawn 30 cm wide and shrunk to 16, they came out at 4 points).
+    const QSize drawn = chart.size;
+    DrawnChart on_page = chart;
+    qreal ratio = pixel_ratio;
+    if (drawn.width() > kPictureMaxWidth) {
+        on_page.size = QSize(kPictureMaxWidth, qRound(drawn.height() * double(kPictureMaxWidth) / drawn.width()));
+        ratio = pixel_ratio * drawn.width() / kPictureMaxWidth;
+    }
+    QByteArray png = chart_png(on_page, ratio);
+    QBuffer read(&png);
+    const QSize pixels = QImageReader(&read, "PNG").size();
+    const QSize set = pixels.isValid() ? (QSizeF(pixels) / ratio).toSize() : on_page.size;
     out.html += u"<p><img src=\"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64())
-        + u"\" width=\""_s + QString::number(chart.size.width()) + u"\" height=\""_s
-        + QString::number(chart.size.height()) + u"\" alt=\""_s + chart.text.description.toHtmlEscaped()
-        + u"\"></p>"_s;
-    out.text += chart.text.description + u'\n';
-    out.html += chart.text.html;
-    out.text += chart.text.table;
+        + u"\" width=\""_s + QString::number(set.width()) + u"\" height=\""_s + QString::number(set.height())
+        + u"\" alt=\""_s + description.toHtmlEscaped() + u"\"></p>"_s;
+    out.text += description + u'\n';
+    table.end(out);
 }
 
 // The body of one note: what calculation_note and journal_note share.
-void write_note(Writer& out, const Computation& c, qreal pixel_ratio)
+void write_note(Writer& out, const Computation& c, qreal pixel_ratio, const TitleBlock* block,
+                Prose prose = Prose::Whole)
 {
     if (c.written_note) {
         out.html += c.written_note->html;
         out.text += c.written_note->text;
         return;
     }
-    out.heading(1, french_typography(u"Note de calcul : "_s + c.page_title));
-    out.paragraph(french_typography(c.domain_title + u" — "_s + version_text() + u" — "_s
-                                    + time_text(c.time_ms)));
-    if (c.explanation && !c.explanation->get().method.isEmpty())
-        out.paragraph(french_typography(u"Méthode : "_s + c.explanation->get().method));
+    out.heading(1, note_title(c));
+    if (block)
+        write_title_block(out, *block);
+    // As it is: a version and a time are no quantities.
+    const QString heading = french_typography(c.domain_title + u" — "_s + version_text() + u" — "_s
+                                              + time_text(c.time_ms));
+    out.paragraph(heading.toHtmlEscaped(), heading);
+    write_method(out, c, prose);
     write_data(out, c);
     write_carried(out, c);
     write_steps(out, c);
     write_result(out, c);
-    write_explanation_parts(out, c);
+    write_checks(out, c);
+    write_explanation_parts(out, c, prose);
     write_chart(out, c, pixel_ratio);
 }
 
-QString document(const QString& title, const QString& body)
+// The page header and footer LibreOffice Writer reads from HTML (its own
+// export's): the title and the title block at the top of every page,
+// « page x / y » at the bottom. A printed note paints its own.
+QString page_header(const QString& title, const TitleBlock& block)
 {
-    return u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"_s + title.toHtmlEscaped()
-        + u"</title></head><body>"_s + body + u"</body></html>"_s;
+    const QString line = block.empty() ? title : title + u" — "_s + block.one_line();
+    return u"<div title=\"header\"><p>"_s + line.toHtmlEscaped() + u"</p></div>"_s;
 }
 
-qreal screen_pixel_ratio(const QWidget* source)
+QString page_footer()
 {
-    if (source)
-        return source->devicePixelRatioF();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
+    return u"<div title=\"footer\"><p>"_s + version_text().toHtmlEscaped()
+        + u" — page <sdfield type=PAGE subtype=RANDOM format=PAGE>1</sdfield> / "
+          u"<sdfield type=DOCSTAT subtype=PAGE format=PAGE>1</sdfield></p></div>"_s;
+}
+
+QString document(const QString& title, const QString& body, const NoteOptions& options)
+{
+    QString html = u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"_s + title.toHtmlEscaped()
+        + u"</title></head><body>"_s;
+    if (!options.printed)
+        html += page_header(title, options.title_block);
+    html += body;
+    if (!options.printed)
+        html += page_footer();
+    return html + u"</body></html>"_s;
 }
 
 } // namespace
 
-Note calculation_note(const Computation& computation, qreal pixel_ratio)
+QString note_title(const Computation& computation)
 {
-    Writer out;
-    write_note(out, computation, pixel_ratio);
-    return {.html = document(u"Note de calcul — "_s + computation.page_title, out.html),
-            .text = out.text};
+    return french_typography(u"Note de calcul : "_s + computation.page_title);
 }
 
-Note journal_note(const QList<std::shared_ptr<const Computation>>& entries, qreal pixel_ratio)
+QString journal_title()
 {
-    Writer out;
-    out.heading(1, u"Journal de la session"_s);
-    out.paragraph(version_text() + u" — "_s + QString::number(entries.size())
-                  + (entries.size() == 1 ? u" calcul"_s : u" calculs"_s));
+    return u"Journal de la session"_s;
+}
+
+Note calculation_note(const Computation& computation, qreal pixel_ratio, const NoteOptions& options)
+{
+    Writer out{.numbers = options.numbers};
+    write_note(out, computation, pixel_ratio, &options.title_block);
+    return {.html = document(note_title(computation), out.html, options), .text = out.text};
+}
+
+Note journal_note(const QList<std::shared_ptr<const Computation>>& entries, qreal pixel_ratio,
+                  const NoteOptions& options)
+{
+    Writer out{.numbers = options.numbers};
+    out.heading(1, journal_title());
+    write_title_block(out, options.title_block);
+    const QString size = version_text() + u" — "_s + QString::number(entries.size())
+        + (entries.size() == 1 ? u" calcul"_s : u" calculs"_s);
+    out.paragraph(size.toHtmlEscaped(), size);
+    QSet<const calc::PageDefinition*> written;
     for (const auto& entry : entries) {
         out.html += u"<hr>"_s;
         out.text += u'\n';
-        write_note(out, *entry, pixel_ratio);
+        const bool first = !written.contains(entry->definition);
+        written.insert(entry->definition);
+        write_note(out, *entry, pixel_ratio, nullptr, first ? Prose::Whole : Prose::Referred);
     }
-    return {.html = document(u"Journal de la session"_s, out.html), .text = out.text};
+    return {.html = document(journal_title(), out.html, options), .text = out.text};
 }
 
 QMimeData* note_mime_data(const Note& note)
@@ -435,27 +621,58 @@ QMimeData* note_mime_data(const Note& note)
     return data;
 }
 
+TitleBlock title_block_of(const Journal* journal)
+{
+    return journal ? journal->title_block() : TitleBlock{};
+}
+
+qreal screen_pixel_ratio(const QWidget* source)
+{
+    if (source)
+        return source->devicePixelRatioF();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 void copy_note(const PageState& page, QWidget* source)
 {
     const auto last = page.last();
     if (!last) {
-        announce(source, u"Aucun calcul sur cette page"_s);
+        tell_beside_result(source, u"Aucun calcul sur cette page"_s);
         return;
     }
+    const NoteOptions options{.title_block = title_block_of(page.journal())};
     QGuiApplication::clipboard()->setMimeData(
-        note_mime_data(calculation_note(*last, screen_pixel_ratio(source))));
-    announce(source, u"Note de calcul copiée"_s);
+        note_mime_data(calculation_note(*last, screen_pixel_ratio(source), options)));
+    tell_beside_result(source, u"Note de calcul copiée"_s);
+}
+
+void copy_journal_entries(const Journal* journal, const QList<std::shared_ptr<const Computation>>& entries,
+                          QWidget* source)
+{
+    if (entries.isEmpty()) {
+        tell_beside_result(source, u"Aucun calcul choisi"_s);
+        return;
+    }
+    const NoteOptions options{.title_block = title_block_of(journal)};
+    QGuiApplication::clipboard()->setMimeData(
+        note_mime_data(journal_note(entries, screen_pixel_ratio(source), options)));
+    tell_beside_result(source, u"Journal de la session copié"_s);
 }
 
 void copy_journal(const Journal* journal, QWidget* source)
 {
     if (!journal || journal->entries().isEmpty()) {
-        announce(source, u"Aucun calcul dans cette session"_s);
+        tell_beside_result(source, u"Aucun calcul dans cette session"_s);
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(
-        note_mime_data(journal_note(journal->entries(), screen_pixel_ratio(source))));
-    announce(source, u"Journal de la session copié"_s);
+    QPointer<const Journal> kept(journal);
+    QPointer<QWidget> from(source);
+    choose_journal_entries(*journal, source, u"Copier"_s,
+                           [kept, from](const QList<std::shared_ptr<const Computation>>& chosen) {
+                               if (kept && from)
+                                   copy_journal_entries(kept, chosen, from);
+                           });
 }
 
 QString note_action_text()
@@ -465,8 +682,9 @@ QString note_action_text()
 
 QString journal_action_text(qsizetype computations)
 {
-    return u"Copier le journal de la session ("_s + QString::number(computations)
-        + (computations == 1 ? u" calcul)"_s : u" calculs)"_s);
+    // French counts 0 and 1 in the singular.
+    return u"Copier le journal… ("_s + QString::number(computations)
+        + (computations <= 1 ? u" calcul)"_s : u" calculs)"_s);
 }
 
 } // namespace velmora::gui

@@ -31,12 +31,18 @@ QString format_of(const QString& shown)
 
 } // namespace
 
-QString number_cell(double value, const QString& shown)
+QString number_cell(double value, const QString& shown, QChar mark, const QString& display)
 {
+    QString written = display;
+    if (written.isEmpty()) {
+        written = shown;
+        if (mark != u'.')
+            written.replace(u'.', mark);
+    }
     if (!std::isfinite(value))
-        return text_cell(shown);
+        return text_cell(written);
     return u"<td sdval=\""_s + format_shortest(value) + u"\" sdnum=\"1033;0;"_s + format_of(shown)
-        + u"\">"_s + shown.toHtmlEscaped() + u"</td>"_s;
+        + u"\">"_s + written.toHtmlEscaped() + u"</td>"_s;
 }
 
 QString text_cell(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // HTML tables that office suites read with their numbers kept as numbers.
@@ -10,10 +11,12 @@
 // in the reader's decimal mark.
 namespace velmora::gui {
 
-// <td> holding `shown`, with `value` as its number where it is finite, in a
-// number format with as many decimals as `shown`; a non-finite value gives a
-// text cell.
-QString number_cell(double value, const QString& shown);
+// <td> holding `shown` (written with the point), with `value` as its number
+// where it is finite, in a number format with as many decimals as `shown`;
+// a non-finite value gives a text cell. The cell's text takes `mark` for its
+// decimal mark, as the reader's word processor shows the number, or is
+// `display` where one is given (a power of ten as « 5,6·10⁻¹⁷ »).
+QString number_cell(double value, const QString& shown, QChar mark = u'.', const QString& display = {});
 // <td> holding plain text, escaped.
 QString text_cell(const QString& text);
 // <th> holding plain text, escaped.
