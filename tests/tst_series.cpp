@@ -346,10 +346,11 @@ void TestSeries::copied_table_holds_numbers()
     const QStringList lines = copied->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], u"Pente (m/m)\tDiamètre recommandé (mm)\tRemarques"_s);
-    QVERIFY2(lines[1].startsWith(u"0.001\t454.0\tDN 500 retenu"_s), qPrintable(lines[1]));
+    // The notes' notation: a French desktop's comma in every number's text.
+    QVERIFY2(lines[1].startsWith(u"0,001\t454,0\tDN 500 retenu"_s), qPrintable(lines[1]));
     QVERIFY2(lines[3].startsWith(u"0\t\tdivision par zéro"_s), qPrintable(lines[3]));
     const QString html = copied->html();
-    QVERIFY2(html.contains(u"sdval=\"0.001\""_s), qPrintable(html.left(400)));
+    QVERIFY2(html.contains(u"sdval=\"0.001\""_s) && html.contains(u">0,001</td>"_s), qPrintable(html.left(600)));
     QVERIFY(html.contains(u"sdval=\"0.45399"_s) || html.contains(u"sdval=\"453.99"_s) || html.contains(u"sdval=\"454.0"_s));
     QVERIFY(html.contains(u"<th>Pente (m/m)</th>"_s));
 }

@@ -27,6 +27,9 @@ LibreOffice:
   not a text.
 - The plain-text flavour: tables tab-separated, numbers with the note's
   comma, the values as computed here independently.
+- A series (« Faire varier ce paramètre… » on the diameter page's slope):
+  its copied table in Calc and its note in Writer, every number cell a
+  number holding its value under the table's header.
 
 Every soffice run has a profile of its own, so that several run side by side.
 Fails naming the page and what is missing. Uses the standard library only.
@@ -217,12 +220,15 @@ def chunks(items, count):
     return [items[i::count] for i in range(count)]
 
 
-def convert_all(out, pages, journal, jobs, profiles):
+def convert_all(out, pages, journal, jobs, profiles, series=None):
     """Writer (ODT, then PDF of that ODT) and Calc (ODS, from HTML and from
     the plain text) side by side."""
     notes = [os.path.join(out, p["files"]["html"]) for p in pages] + [os.path.join(out, journal["html"])]
     sheets = notes[:-1] + [os.path.join(out, p["files"]["chart_html"]) for p in pages
                            if "chart_html" in p["files"]]
+    if series:
+        notes.append(os.path.join(out, series["note"]))
+        sheets.append(os.path.join(out, series["html"]))
     texts = [os.path.join(out, p["files"]["text"]) for p in pages]
     # Writer's batches carry two runs each: more of them than of Calc's.
     writer_batches = chunks(notes, max(1, (jobs * 3) // 5))
@@ -566,6 +572,32 @@ def check_journal(report, journal, out, block_line):
     return writer, printed
 
 
+def check_series(report, series, out):
+    """A series of the diameter page pasted from « Copier » into Calc, and its
+    note into Writer: every number cell a number holding its value, under
+    the table's header."""
+    name = "series"
+    grid = sheet_grid(os.path.join(out, "calc", os.path.splitext(series["html"])[0] + ".ods"))
+    r, columns = find_header(grid, series["header"])
+    if r is None:
+        report.fail(name, "Calc: no table headed %s" % " | ".join(series["header"]))
+    else:
+        for i, row in enumerate(series["rows"]):
+            for c, value in zip(columns, row):
+                if value is not None:
+                    check_calc_number(report, name, "Calc, row %d" % (i + 1), grid, r + 1 + i, c, value)
+    root, _ = read_content(os.path.join(out, "writer", os.path.splitext(series["note"])[0] + ".odt"))
+    body = root.find(q("office:body")).find(q("office:text"))
+    table = find_table([table_rows(t) for t in body.iter(q("table:table"))], series["header"])
+    if table is None or len(table) != len(series["rows"]) + 1:
+        report.fail(name, "Writer: no table of %d rows under %s" % (len(series["rows"]), " | ".join(series["header"])))
+        return
+    for i, (cells, row) in enumerate(zip(table[1:], series["rows"])):
+        for cell, value in zip(cells, row):
+            if value is not None and (cell.type != "float" or cell.value is None or not same_number(cell.value, value)):
+                report.fail(name, "Writer, row %d: %s, not the number %r" % (i + 1, cell.describe(), value))
+
+
 def sheet_grid(path):
     root, _ = read_content(path)
     sheet = root.find(q("office:body")).find(q("office:spreadsheet")).find(q("table:table"))
@@ -782,7 +814,8 @@ def main():
 
     profiles = tempfile.mkdtemp(prefix="velmora-office-")
     try:
-        missing, runs, parallel = convert_all(args.out, pages, journal, args.jobs, profiles)
+        missing, runs, parallel = convert_all(args.out, pages, journal, args.jobs, profiles,
+                                              expectations.get("series"))
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
     if missing:
@@ -803,6 +836,10 @@ def main():
         journal_pages = check_journal(report, journal, args.out, block_line)
     except (OSError, ET.ParseError, zipfile.BadZipFile, KeyError, AttributeError, IndexError) as e:
         report.fail("journal", "a check could not read its file: %r" % e)
+    try:
+        check_series(report, expectations["series"], args.out)
+    except (OSError, ET.ParseError, zipfile.BadZipFile, KeyError, AttributeError, IndexError) as e:
+        report.fail("series", "a check could not read its file: %r" % e)
     if args.picture:
         write_picture(args.out, pages, args.picture)
     if args.page_pictures:

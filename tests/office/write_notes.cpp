@@ -16,6 +16,8 @@
 #include "gui/note/note_print.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/frame/page_state.h"
+#include "gui/series/series_model.h"
+#include "gui/series/series_window.h"
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "note_examples.h"
@@ -28,6 +30,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrinter>
 
 #include <cmath>
@@ -330,6 +334,52 @@ int main(int argc, char* argv[])
     QJsonArray notes;
     for (const auto& entry : entries)
         notes.append(velmora::gui::note_title(*entry));
+
+    // A series, after the journal is written: the diameter over slopes from
+    // 0.001 to 0.05 in a constant ratio, its table and its note as copied.
+    QJsonObject series;
+    {
+        QWidget* page = velmora::test::show_page(window, u"Calcul de Diamètres");
+        auto* state = page ? velmora::gui::PageState::of(page) : nullptr;
+        auto* slope = page ? page->findChild<QLineEdit*>(u"slope_input"_s) : nullptr;
+        if (!state || !slope) {
+            std::fprintf(stderr, "write_notes: no slope field for the series\n");
+            return 1;
+        }
+        auto* window_of_series = velmora::gui::SeriesWindow::open(*state, slope);
+        window_of_series->findChild<QLineEdit*>(u"series_from_input"_s)->setText(u"0.001"_s);
+        window_of_series->findChild<QLineEdit*>(u"series_to_input"_s)->setText(u"0.05"_s);
+        window_of_series->findChild<QComboBox*>(u"series_spacing_combo"_s)->setCurrentIndex(1);
+        window_of_series->recompute();
+        window_of_series->copy_table();
+        const Copied table = clipboard_contents();
+        window_of_series->copy_note();
+        const Copied note = clipboard_contents();
+        if (!write_file(out, u"series.html"_s, table.html.toUtf8()) || !write_file(out, u"series.txt"_s, table.text.toUtf8())
+            || !write_file(out, u"series-note.html"_s, note.html.toUtf8()))
+            return 1;
+        const velmora::gui::SeriesModel& model = *window_of_series->model();
+        QJsonArray header;
+        for (int c = 0; c < model.columnCount(); ++c)
+            header.append(model.header_text(c));
+        // Each number cell's value, exact (the cell shows it with the page's
+        // decimals); null: a text cell.
+        QJsonArray rows;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QJsonArray row;
+            for (int c = 0; c < model.columnCount(); ++c) {
+                const auto value = model.cell_value(r, c);
+                row.append(value ? QJsonValue(*value) : QJsonValue());
+            }
+            rows.append(row);
+        }
+        series = {{u"html"_s, u"series.html"_s},
+                  {u"text"_s, u"series.txt"_s},
+                  {u"note"_s, u"series-note.html"_s},
+                  {u"header"_s, header},
+                  {u"rows"_s, rows}};
+        window_of_series->close();
+    }
     QJsonArray block;
     for (const auto& [label, text] : title_block().lines())
         block.append(QJsonArray{label, text});
@@ -337,6 +387,7 @@ int main(int argc, char* argv[])
                           {u"pages"_s, pages},
                           {u"title_block"_s, block},
                           {u"title_block_line"_s, title_block().one_line()},
+                          {u"series"_s, series},
                           {u"journal"_s, QJsonObject{{u"title"_s, velmora::gui::journal_title()},
                                                     {u"html"_s, u"journal.html"_s},
                                                     {u"text"_s, u"journal.txt"_s},

@@ -2,12 +2,15 @@
 
 #include "gui/charts/chart_panel.h"
 #include "gui/help/explanation.h"
+#include "gui/note/note_numbers.h"
 #include "gui/note/office_html.h"
 #include "gui/series/series_model.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,12 +27,15 @@ void heading(Note& out, int level, const QString& title)
     out.text += title + u'\n';
 }
 
+// In the notes' one notation: the desktop's decimal mark, powers of ten.
 void list(Note& out, const QStringList& items)
 {
+    const NoteNumbers numbers = NoteNumbers::of_desktop();
     out.html += u"<ul>"_s;
     for (const QString& item : items) {
-        out.html += u"<li>"_s + french_typography(item).toHtmlEscaped() + u"</li>"_s;
-        out.text += u"- "_s + french_typography(item) + u'\n';
+        const QString typeset = french_typography(item);
+        out.html += u"<li>"_s + numbers.text(typeset.toHtmlEscaped(), Flavour::Rich) + u"</li>"_s;
+        out.text += u"- "_s + numbers.text(typeset, Flavour::Plain) + u'\n';
     }
     out.html += u"</ul>"_s;
 }
@@ -56,6 +62,9 @@ QString picture(const DrawnChart& chart, qreal pixel_ratio)
 
 Note series_table(const SeriesModel& model)
 {
+    // As the notes write their tables: the desktop's decimal mark in the text
+    // of every cell, the exact value in a number cell's attributes.
+    const NoteNumbers numbers = NoteNumbers::of_desktop();
     Note out;
     out.html = table_start() + u"<tr>"_s;
     QStringList header;
@@ -71,8 +80,17 @@ Note series_table(const SeriesModel& model)
         for (int column = 0; column < model.columnCount(); ++column) {
             const QString shown = model.cell_text(row, column);
             const auto value = model.cell_value(row, column);
-            out.html += value ? number_cell(*value, shown) : text_cell(shown);
-            cells << shown;
+            if (value && std::isfinite(*value) && shown.contains(u'e')) {
+                // A power of ten, written as the note writes it.
+                out.html += number_cell(*value, shown, numbers.mark(), numbers.text(shown, Flavour::Rich));
+                cells << numbers.text(shown, Flavour::Plain);
+            } else if (value && std::isfinite(*value)) {
+                out.html += number_cell(*value, shown, numbers.mark());
+                cells << numbers.cell(shown);
+            } else {
+                out.html += u"<td>"_s + numbers.text(shown.toHtmlEscaped(), Flavour::Rich) + u"</td>"_s;
+                cells << numbers.text(shown, Flavour::Plain);
+            }
         }
         out.html += u"</tr>"_s;
         out.text += cells.join(u'\t') + u'\n';
