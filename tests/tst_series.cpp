@@ -351,7 +351,8 @@ void TestSeries::copied_table_holds_numbers()
     QVERIFY2(lines[3].startsWith(u"0\t\tdivision par zéro"_s), qPrintable(lines[3]));
     const QString html = copied->html();
     QVERIFY2(html.contains(u"sdval=\"0.001\""_s) && html.contains(u">0,001</td>"_s), qPrintable(html.left(600)));
-    QVERIFY(html.contains(u"sdval=\"0.45399"_s) || html.contains(u"sdval=\"453.99"_s) || html.contains(u"sdval=\"454.0"_s));
+    // A result as shown, as the notes' tables hold it; the value varied exact.
+    QVERIFY2(html.contains(u"sdval=\"454\" sdnum=\"1033;0;0.0\">454,0</td>"_s), qPrintable(html.left(800)));
     QVERIFY(html.contains(u"<th>Pente (m/m)</th>"_s));
 }
 

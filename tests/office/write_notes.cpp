@@ -362,14 +362,14 @@ int main(int argc, char* argv[])
         QJsonArray header;
         for (int c = 0; c < model.columnCount(); ++c)
             header.append(model.header_text(c));
-        // Each number cell's value, exact (the cell shows it with the page's
-        // decimals); null: a text cell.
+        // Each number cell's value: the value varied exact, a result as shown
+        // (as the notes' tables hold them); null: a text cell.
         QJsonArray rows;
         for (int r = 0; r < model.rowCount(); ++r) {
             QJsonArray row;
             for (int c = 0; c < model.columnCount(); ++c) {
                 const auto value = model.cell_value(r, c);
-                row.append(value ? QJsonValue(*value) : QJsonValue());
+                row.append(value ? QJsonValue(c == 0 ? *value : model.cell_text(r, c).toDouble()) : QJsonValue());
             }
             rows.append(row);
         }

@@ -79,7 +79,11 @@ Note series_table(const SeriesModel& model)
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
             const QString shown = model.cell_text(row, column);
-            const auto value = model.cell_value(row, column);
+            // As the notes' tables hold them: the value varied as it is, a
+            // result as shown (the page's decimals).
+            auto value = model.cell_value(row, column);
+            if (value && column != 0 && std::isfinite(*value))
+                value = shown.toDouble();
             if (value && std::isfinite(*value) && shown.contains(u'e')) {
                 // A power of ten, written as the note writes it.
                 out.html += number_cell(*value, shown, numbers.mark(), numbers.text(shown, Flavour::Rich));
