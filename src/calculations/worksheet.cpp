@@ -314,15 +314,20 @@ void Worksheet::write(std::string& out, int node, Notation notation, bool number
         out += ')';
     };
     // A leaf inside an operation: a negative number, or a symbol that holds
-    // an operator (ε/D), reads as one part only in parentheses.
-    const auto leaf_part = [&](int child) {
+    // an operator (ε/D), reads as one part only in parentheses; so does the
+    // base of a power written with its own power of ten, (3.2×10^298)².
+    const auto leaf_part = [&](int child, bool base) {
         const Node& c = nodes_[std::size_t(child)];
         if (!is_leaf(child)) {
             part(child, true);
             return;
         }
         const bool shown_as_number = c.kind == Kind::Number || (numbers && c.kind == Kind::Symbol);
-        const bool wrap = shown_as_number ? std::signbit(c.value) && !std::isnan(c.value)
+        const auto scientific = [&] {
+            const std::string text = c.kind == Kind::Number ? shortest_text(c.value) : number_text(c.value);
+            return text.find('e') != std::string::npos;
+        };
+        const bool wrap = shown_as_number ? (std::signbit(c.value) && !std::isnan(c.value)) || (base && scientific())
                                           : c.text.find('/') != std::string::npos;
         if (wrap && c.kind != Kind::Fixed) {
             out += '(';
@@ -333,9 +338,9 @@ void Worksheet::write(std::string& out, int node, Notation notation, bool number
         }
     };
     // An operand that is a leaf goes through leaf_part; others by binding.
-    const auto operand = [&](int child, bool parenthesize) {
+    const auto operand = [&](int child, bool parenthesize, bool base = false) {
         if (is_leaf(child))
-            leaf_part(child);
+            leaf_part(child, base);
         else
             part(child, parenthesize);
     };
@@ -372,7 +377,7 @@ void Worksheet::write(std::string& out, int node, Notation notation, bool number
         operand(n.right, binding(nodes_[std::size_t(n.right)].kind) <= here);
         return;
     case Kind::Power: {
-        operand(n.left, true);
+        operand(n.left, true, true);
         const Node& exponent = nodes_[std::size_t(n.right)];
         if (notation == Notation::Html) {
             out += "<sup>";
@@ -389,7 +394,7 @@ void Worksheet::write(std::string& out, int node, Notation notation, bool number
         return;
     }
     case Kind::Square:
-        operand(n.left, true);
+        operand(n.left, true, true);
         out += "\u00B2";
         return;
     case Kind::Log10:
