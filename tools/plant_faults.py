@@ -9,10 +9,9 @@ ring, a colour, an exit status.
 
 usage: tools/plant_faults.py [--only REGEX] [--jobs N] [--keep] [--check]
 Prints a table, fault -> the tests that failed (with their first failing
-function), and exits 1 when a fault fails no test, unless the fault is marked
-as waiting for the calculation notes pinned whole (reported as such), when a
-fault no longer applies to the code (its text is not found once in its file:
-mend the list) or when a fault does not build. --check only verifies that
+function), and exits 1 when a fault fails no test, when a fault no longer
+applies to the code (its text is not found once in its file: mend the list)
+or when a fault does not build. --check only verifies that
 every fault still applies to HEAD, without building.
 """
 import argparse
@@ -27,65 +26,63 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
-# Faults whose only witness is the whole note: left to the notes pinned as the
-# truth, their failing tests are reported, not required.
-NOTE = "note"
+def fault(name, path, old, new):
+    return {"name": name, "edits": [(path, old, new)]}
 
 
-def fault(name, path, old, new, waits=None):
-    return {"name": name, "edits": [(path, old, new)], "waits": waits}
-
-
-def faults(name, edits, waits=None):
-    return {"name": name, "edits": edits, "waits": waits}
+def faults(name, edits):
+    return {"name": name, "edits": edits}
 
 
 FAULTS = [
     # What a note writes: the steps' symbols and units, from the formulas.
     fault("velocity step written W", "src/calculations/network_calculations.cpp",
-          'return w.let("V", 1.0 / roughness', 'return w.let("W", 1.0 / roughness', NOTE),
+          'return w.let("V", 1.0 / roughness', 'return w.let("W", 1.0 / roughness'),
     fault("head loss section written B", "src/calculations/network_calculations.cpp",
-          'const Term A = w.let("A", pi', 'const Term A = w.let("B", pi', NOTE),
+          'const Term A = w.let("A", pi', 'const Term A = w.let("B", pi'),
     fault("diameter factor written L·Q·n", "src/calculations/network_calculations.h",
-          'kFullPipeDiameterFactor{.symbol = "K"', 'kFullPipeDiameterFactor{.symbol = "L"', NOTE),
+          'kFullPipeDiameterFactor{.symbol = "K"', 'kFullPipeDiameterFactor{.symbol = "L"'),
     fault("pump curve flows in m³/i", "src/calculations/pumping_calculations.cpp",
-          'kPumpCurve[i].flow, "m³/h");', 'kPumpCurve[i].flow, "m³/i");', NOTE),
+          'kPumpCurve[i].flow, "m³/h");', 'kPumpCurve[i].flow, "m³/i");'),
     fault("rational intensity in mn/h", "src/calculations/stormwater_calculations.cpp",
-          'w.constant(kRationalOffset)), "mm/h");', 'w.constant(kRationalOffset)), "mn/h");', NOTE),
+          'w.constant(kRationalOffset)), "mm/h");', 'w.constant(kRationalOffset)), "mn/h");'),
     fault("lagoon step « volume rébcteur »", "src/calculations/environmental_calculations.cpp",
-          'w.let("volume réacteur", capacity * kLagoons', 'w.let("volume rébcteur", capacity * kLagoons', NOTE),
+          'w.let("volume réacteur", capacity * kLagoons', 'w.let("volume rébcteur", capacity * kLagoons'),
     # The formula writer.
     fault("change of unit with the step before's unit", "src/calculations/worksheet.cpp",
-          "from_unit = steps_[i].unit;", "from_unit = i > 0 ? steps_[i - 1].unit : steps_[i].unit;", NOTE),
+          "from_unit = steps_[i].unit;", "from_unit = i > 0 ? steps_[i - 1].unit : steps_[i].unit;"),
     fault("parenthesis of a part lost", "src/calculations/worksheet.cpp",
           "            write(out, child, notation, numbers);\n        }\n        out += ')';\n    };",
-          "            write(out, child, notation, numbers);\n        }\n    };", NOTE),
+          "            write(out, child, notation, numbers);\n        }\n    };"),
     fault("parenthesis of ε/D or a negative number lost", "src/calculations/worksheet.cpp",
           "            out += '(';\n            write(out, child, notation, numbers);\n            out += ')';\n",
-          "            out += '(';\n            write(out, child, notation, numbers);\n", NOTE),
+          "            out += '(';\n            write(out, child, notation, numbers);\n"),
+    fault("a base with its power of ten written bare under its power", "src/calculations/worksheet.cpp",
+          "(std::signbit(c.value) && !std::isnan(c.value)) || (base && scientific())",
+          "(std::signbit(c.value) && !std::isnan(c.value))"),
     fault("every symbol of the HTML flavour escaped as &", "src/calculations/worksheet.cpp",
-          "        if (c == '&')\n", "        if (c != '<' && c != '>')\n", NOTE),
+          "        if (c == '&')\n", "        if (c != '<' && c != '>')\n"),
     # The note's HTML and text.
     fault("paragraphs opened with <q>", "src/gui/note/calculation_note.cpp",
-          'html += u"<p>"_s + rich + u"</p>"_s;', 'html += u"<q>"_s + rich + u"</p>"_s;', NOTE),
+          'html += u"<p>"_s + rich + u"</p>"_s;', 'html += u"<q>"_s + rich + u"</p>"_s;'),
     fault("bar chart's table never closed", "src/gui/charts/chart_data.cpp",
           '''        text.description += u' ' + told.join(semicolon()) + u'.';
     text.html += u"</table>"_s;
-''', "        text.description += u' ' + told.join(semicolon()) + u'.';\n", NOTE),
+''', "        text.description += u' ' + told.join(semicolon()) + u'.';\n"),
     fault("header « Uniué »", "src/gui/note/calculation_note.cpp",
-          'u"Valeur lue"_s, u"Unité"_s});', 'u"Valeur lue"_s, u"Uniué"_s});', NOTE),
+          'u"Valeur lue"_s, u"Unité"_s});', 'u"Valeur lue"_s, u"Uniué"_s});'),
     fault("empty change-of-unit line", "src/gui/note/calculation_note.cpp",
-          '        parts << with_unit(value, step.unit);\n        return parts.join(u" = "_s);',
-          '        parts << with_unit(value, step.unit);\n        return {};', NOTE),
+          '        parts << with_unit(value, unit);\n        return parts.join(u" = "_s);',
+          '        parts << with_unit(value, unit);\n        return {};'),
     fault("nothing after the colon of an overflow", "src/calculations/checked_math.cpp",
           'return "résultat trop grand pour être représenté";', 'return "";'),
     fault("« HMT: nan m (nan m) »", "src/gui/note/calculation_note.cpp",
-          "    if (!std::isfinite(shown.value))\n        return false;\n", "", NOTE),
+          "    if (!std::isfinite(shown.value))\n        return false;\n", ""),
     fault("chart description missing from the plain text", "src/gui/note/calculation_note.cpp",
-          "    out.text += chart.text.description + u'\\n';\n", "", NOTE),
+          "    out.text += description + u'\\n';\n", ""),
     # Menus.
     fault("« (1 calculs) »", "src/gui/note/calculation_note.cpp",
-          '(computations == 1 ? u" calcul)"_s', '(computations == 0 ? u" calcul)"_s'),
+          '(computations <= 1 ? u" calcul)"_s', '(computations < 1 ? u" calcul)"_s'),
     fault("note entry greyed after a computation, active before", "src/gui/frame/result_menus.cpp",
           "note->setEnabled(state->last() != nullptr);", "note->setEnabled(state->last() == nullptr);"),
     # Remarks.
@@ -243,8 +240,6 @@ def main():
                 problems.append(f"{name}: does not build ({work / f'{slug}-build.log'})")
             elif failed:
                 verdict = "caught"
-            elif entry["waits"] == NOTE:
-                verdict = "not caught: left for the notes pinned whole"
             else:
                 verdict = "NOT CAUGHT"
                 problems.append(f"{name}: no test fails")
