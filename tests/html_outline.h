@@ -167,7 +167,7 @@ inline QString inline_text(const Node& node)
     return out.replace(u'\n', u"\\n"_s);
 }
 
-inline void write(const Node& node, int depth, QStringList& lines)
+inline void write(const Node& node, qsizetype depth, QStringList& lines)
 {
     const QString indent(2 * depth, u' ');
     if (node.name.isEmpty()) {
