@@ -243,7 +243,12 @@ inline void check_tables(const Node& node, QStringList& problems)
 
 } // namespace outline_detail
 
-inline HtmlOutline html_outline(const QString& html)
+// What is read: a whole document, from its <!DOCTYPE html>, as a note is
+// written; or what the clipboard takes from a chart's copied data, which
+// starts at <html>.
+enum class HtmlStart { Doctype, Html };
+
+inline HtmlOutline html_outline(const QString& html, HtmlStart start = HtmlStart::Doctype)
 {
     using namespace outline_detail;
     using namespace Qt::StringLiterals;
@@ -262,7 +267,7 @@ inline HtmlOutline html_outline(const QString& html)
     if (html.startsWith(u"<!DOCTYPE html>"_s, Qt::CaseInsensitive)) {
         result.lines << u"<!DOCTYPE html>"_s;
         i = 15;
-    } else {
+    } else if (start == HtmlStart::Doctype) {
         problems << u"no <!DOCTYPE html> at the start"_s;
     }
     while (i < html.size()) {

@@ -1,5 +1,6 @@
 #include "gui/charts/chart_panel.h"
 #include "gui_test_support.h"
+#include "html_outline.h"
 #include "test_main.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMimeData>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTest>
@@ -47,6 +49,8 @@ private slots:
     void ctrl_c_copies_the_image();
     void data_and_description_of_lines();
     void data_and_description_of_bars();
+    void copied_data_as_html_data();
+    void copied_data_as_html();
     void clicks_on_the_chart();
 
     void dark_axes_and_grid_as_drawn_data();
@@ -320,6 +324,53 @@ void TestChartPanel::data_and_description_of_bars()
     QCOMPARE(panel.accessibleDescription(),
              u"Apports\u202F: 1000\u00A0mètres cubes par jour\u202F; "
              u"Fuites\u202F: 0.30000000000000004\u00A0mètres cubes par jour."_s);
+}
+
+// The copied data's HTML, element by element: a table left open would take
+// in whatever a spreadsheet or a word processor lays out after it.
+void TestChartPanel::copied_data_as_html_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<QStringList>("outline");
+    const QStringList start = {u"<html>"_s, u"  <head>"_s, u"    <meta charset=\"utf-8\">"_s, u"  </head>"_s,
+                               u"  <body>"_s, u"    <table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s};
+    const QStringList end = {u"    </table>"_s, u"  </body>"_s, u"</html>"_s};
+    QTest::newRow("lines") << false
+                           << start + QStringList{u"      <tr>"_s, u"        <th>Série</th>"_s,
+                                                  u"        <th>Débit (m³/h)</th>"_s, u"        <th>Hauteur (m)</th>"_s,
+                                                  u"      </tr>"_s, u"      <tr>"_s, u"        <td>H-Q</td>"_s,
+                                                  u"        <td sdval=\"50\" sdnum=\"1033;0;0\">50</td>"_s,
+                                                  u"        <td sdval=\"39.5\" sdnum=\"1033;0;0.0\">39.5</td>"_s,
+                                                  u"      </tr>"_s}
+            + end;
+    QTest::newRow("bars") << true
+                          << start + QStringList{u"      <tr>"_s, u"        <th>Catégorie</th>"_s,
+                                                 u"        <th>Volume (m³/jour)</th>"_s, u"      </tr>"_s,
+                                                 u"      <tr>"_s, u"        <td>Apports &amp; pluie</td>"_s,
+                                                 u"        <td sdval=\"2\" sdnum=\"1033;0;0\">2</td>"_s,
+                                                 u"      </tr>"_s}
+            + end;
+}
+
+void TestChartPanel::copied_data_as_html()
+{
+    QFETCH(bool, bars);
+    QFETCH(QStringList, outline);
+    ChartPanel panel;
+    if (bars) {
+        panel.draw_bars({.title = "Bilan", .y_title = "Volume (m³/jour)"},
+                        {{.category = "Apports & pluie", .value = 2, .color = Qt::blue}});
+    } else {
+        panel.draw_lines({.title = "Courbe", .x_title = "Débit (m³/h)", .y_title = "Hauteur (m)"},
+                         {{.name = "H-Q", .points = {{50, 39.5}}, .color = Qt::blue, .width = 2}});
+    }
+    QApplication::clipboard()->clear();
+    panel.actions().at(1)->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasHtml());
+    const auto read = velmora::test::html_outline(copied->html(), velmora::test::HtmlStart::Html);
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u"; "_s)));
+    QCOMPARE(read.lines, outline);
 }
 
 // Qt Charts 6.4 has crashed on presses where no item lies under the cursor.

@@ -58,8 +58,7 @@ FAULTS = [
           "            out += '(';\n            write(out, child, notation, numbers);\n            out += ')';\n",
           "            out += '(';\n            write(out, child, notation, numbers);\n"),
     fault("a base with its power of ten written bare under its power", "src/calculations/worksheet.cpp",
-          "(std::signbit(c.value) && !std::isnan(c.value)) || (base && scientific())",
-          "(std::signbit(c.value) && !std::isnan(c.value))"),
+          "    case Kind::Power: {\n        operand(n.left, true, true);", "    case Kind::Power: {\n        operand(n.left, true);"),
     fault("every symbol of the HTML flavour escaped as &", "src/calculations/worksheet.cpp",
           "        if (c == '&')\n", "        if (c != '<' && c != '>')\n"),
     # The note's HTML and text.
@@ -69,6 +68,8 @@ FAULTS = [
           '''        text.description += u' ' + told.join(semicolon()) + u'.';
     text.html += u"</table>"_s;
 ''', "        text.description += u' ' + told.join(semicolon()) + u'.';\n"),
+    fault("the note's chart table never closed", "src/gui/note/calculation_note.cpp",
+          "    out.text += description + u'\\n';\n    table.end(out);\n", "    out.text += description + u'\\n';\n"),
     fault("header « Uniué »", "src/gui/note/calculation_note.cpp",
           'u"Valeur lue"_s, u"Unité"_s});', 'u"Valeur lue"_s, u"Uniué"_s});'),
     fault("empty change-of-unit line", "src/gui/note/calculation_note.cpp",
