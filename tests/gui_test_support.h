@@ -294,6 +294,32 @@ inline bool press(QWidget* root, const QString& text = {})
     return true;
 }
 
+// Types the fields ("name=text;..."), picks `choice` in the list named
+// `list` when there is one, and presses the page's button.
+inline bool fill_and_press(QWidget* page, const QString& fields, const QString& list = {},
+                           const QString& choice = {})
+{
+    if (!fill(page, fields))
+        return false;
+    if (!list.isEmpty() && !choose(page, list, choice))
+        return false;
+    return press(page);
+}
+
+// A page's title as the name of a file pinned for it:
+// "Stations d'Épuration" → "stations-d-epuration".
+inline QString file_name_of(const QString& title)
+{
+    QString name;
+    for (QChar c : title.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            name += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'-'))
+            name += u'-';
+    }
+    return name;
+}
+
 // Types the fields ("name=text;..."), picks `choice` in the page's list
 // (empty: leaves it), presses the page's button and returns the result text.
 // Whatever is missing fails the row and gives a text that says so ("no ...").

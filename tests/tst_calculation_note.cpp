@@ -105,11 +105,7 @@ QList<QStringList> table_headed(const QString& html, const QString& first)
 
 bool compute(QWidget* page, const Example& example)
 {
-    if (!fill(page, example.fields))
-        return false;
-    if (!example.list.isEmpty() && !choose(page, example.list, example.choice))
-        return false;
-    return press(page);
+    return fill_and_press(page, example.fields, example.list, example.choice);
 }
 
 // The note of the page's last computation in the program's own notation

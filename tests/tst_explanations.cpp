@@ -126,22 +126,10 @@ QString words_of(const QString& rich_text)
     return plain_spaces(blocks_of(rich_text).join(u'\n'));
 }
 
-// "Stations d'Épuration" → "stations-d-epuration".
-QString file_name_of(const QString& title)
-{
-    QString name;
-    for (QChar c : title.normalized(QString::NormalizationForm_D)) {
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            name += c.toLower();
-        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'-'))
-            name += u'-';
-    }
-    return name + u".txt"_s;
-}
 
 QString pinned_path(const QString& title)
 {
-    return QStringLiteral(VELMORA_TEST_SOURCE_DIR "/explanations/") + file_name_of(title);
+    return QStringLiteral(VELMORA_TEST_SOURCE_DIR "/explanations/") + velmora::test::file_name_of(title) + u".txt"_s;
 }
 
 // What the user reads of a page's help: its tooltip, then its What's This.

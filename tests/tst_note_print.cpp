@@ -145,11 +145,7 @@ void check_printed(const Printed& printed, const velmora::gui::PrintedDocument& 
 // Types the example into its page and computes it.
 bool compute(QWidget* page, const QString& fields, const QString& list = {}, const QString& choice = {})
 {
-    if (!fill(page, fields))
-        return false;
-    if (!list.isEmpty() && !choose(page, list, choice))
-        return false;
-    return press(page);
+    return fill_and_press(page, fields, list, choice);
 }
 
 velmora::gui::TitleBlock a_title_block()

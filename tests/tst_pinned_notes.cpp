@@ -53,18 +53,6 @@ struct Pinned {
     bool journal = false;
 };
 
-// "Stations d'Épuration" → "stations-d-epuration", as tests/explanations/ names its files.
-QString file_name_of(const QString& title)
-{
-    QString name;
-    for (QChar c : title.normalized(QString::NormalizationForm_D)) {
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            name += c.toLower();
-        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'-'))
-            name += u'-';
-    }
-    return name;
-}
 
 // The page's README example; a page without one computes its initial values.
 Example example_of(const QString& page)
@@ -185,11 +173,7 @@ QString difference(const QString& name, const QString& file, const QString& writ
 
 bool compute(QWidget* page, const Example& example)
 {
-    if (!fill(page, example.fields))
-        return false;
-    if (!example.list.isEmpty() && !choose(page, example.list, example.choice))
-        return false;
-    return press(page);
+    return fill_and_press(page, example.fields, example.list, example.choice);
 }
 
 } // namespace
