@@ -51,10 +51,15 @@ void TestChartData::lines_data()
         << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{50, 39}, {0.1, 1e300}}
         << u"Courbe. H-Q\u202F: 50\u00A0m³/h, 39\u00A0m\u202F; 0.1\u00A0m³/h, 1e+300\u00A0m."_s
         << header + u"H-Q\t50\t39\nH-Q\t0.1\t1e+300\n"_s;
-    QTest::newRow("shortest form that reads back, negative zero")
+    // Said to six significant digits; copied in the shortest form that reads back.
+    QTest::newRow("a binary residue, negative zero")
         << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{0.30000000000000004, -0.0}}
-        << u"Courbe. H-Q\u202F: 0.30000000000000004\u00A0m³/h, -0\u00A0m."_s
+        << u"Courbe. H-Q\u202F: 0.3\u00A0m³/h, -0\u00A0m."_s
         << header + u"H-Q\t0.30000000000000004\t-0\n"_s;
+    QTest::newRow("more digits than are said")
+        << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{46.275000000000006, 1234567}}
+        << u"Courbe. H-Q\u202F: 46.275\u00A0m³/h, 1.23457e+06\u00A0m."_s
+        << header + u"H-Q\t46.275000000000006\t1234567\n"_s;
     QTest::newRow("points not drawn are not told")
         << u"Débit (m³/h)"_s << u"m³/h"_s << QList<QPointF>{{kInf, 3}, {5, 6}, {7, kNaN}}
         << u"Courbe. H-Q\u202F: 5\u00A0m³/h, 6\u00A0m."_s << header + u"H-Q\t5\t6\n"_s;

@@ -323,7 +323,7 @@ void TestChartPanel::data_and_description_of_bars()
     QCOMPARE(panel.accessibleName(), u"Bilan Hydrique"_s);
     QCOMPARE(panel.accessibleDescription(),
              u"Apports\u202F: 1000\u00A0mètres cubes par jour\u202F; "
-             u"Fuites\u202F: 0.30000000000000004\u00A0mètres cubes par jour."_s);
+             u"Fuites\u202F: 0.3\u00A0mètres cubes par jour."_s);
 }
 
 // The copied data's HTML, element by element: a table left open would take

@@ -46,9 +46,10 @@ QString with_unit(const QString& value, const QString& unit)
     return unit.isEmpty() ? value : french_typography(value + u' ' + unit);
 }
 
+// A plotted value as it is said: its last binary digits are nobody's.
 QString with_unit(double value, const QString& unit)
 {
-    return with_unit(format_shortest(value), unit);
+    return with_unit(format_significant(value, 6), unit);
 }
 
 // An end of an extent, to four significant digits: what is said of it.

@@ -50,7 +50,9 @@ std::vector<LineSpec> drawable_lines(const std::vector<LineSpec>& lines);
 struct ChartText {
     // For a screen reader: the title, then each series with its values and the
     // units of the axis titles, in French typography (a narrow no-break space
-    // before ":" and ";", a no-break space between a number and its unit).
+    // before ":" and ";", a no-break space between a number and its unit),
+    // each value to six significant digits as the notes write it: 61.7 × 0.75
+    // is said 46.275, not 46.275000000000006.
     QString description;
     // For a spreadsheet: a header row, then one row per point or bar, the
     // values in the shortest form that reads back exactly.
