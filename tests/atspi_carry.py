@@ -16,7 +16,6 @@ usage: atspi_carry.py PID TITLE   (inside the desktop of tests/a11y_session.sh)
 
 import subprocess
 import sys
-import time
 
 import gi
 
@@ -25,36 +24,13 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
+from atspi_common import check, find_app, plain_spaces, verdict  # noqa: E402
+
 pid = int(sys.argv[1])
 TITLE = sys.argv[2]
-failures = []
 focused = []  # (role, name, parent's role, parent's name) of each object that took the focus
 parents = []  # the parent of each
 heard = []    # announcements, or notifications shown (Qt 6.4)
-
-
-def plain_spaces(text):
-    return text.replace("\u202f", " ").replace("\u00a0", " ")
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def find_frame():
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                for i in range(app.childCount):
-                    frame = app.getChildAtIndex(i)
-                    if frame is not None and frame.name == TITLE:
-                        return frame
-        time.sleep(0.2)
-    sys.exit("FAIL: the program is not on the AT-SPI bus")
 
 
 def on_focus(event):
@@ -113,7 +89,7 @@ def focused_object(frame):
 
 def main():
     Atspi.set_timeout(10000, 20000)
-    frame = find_frame()
+    _app, frame = find_app(pid, TITLE)
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_heard, "object:state-changed:showing", "object:announcement")
 
@@ -166,11 +142,7 @@ def main():
           (len(said) == 1 and said[0].split("\n")[0] == "Reporté : Diamètre (mm) d'Analyse de Vitesses = 294.815"),
           f"the carry announced once: {heard}")
 
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all AT-SPI carry checks passed")
-    return 0
+    return verdict("AT-SPI carry checks")
 
 
 if __name__ == "__main__":

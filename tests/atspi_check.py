@@ -25,37 +25,12 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
+from atspi_common import check, find_app, plain_spaces, verdict  # noqa: E402
+
 pid = int(sys.argv[1])
 TITLE = sys.argv[2]
 with open(sys.argv[3], encoding="utf-8") as table:
     PAGES = json.load(table)["pages"]
-failures = []
-
-
-def plain_spaces(text):
-    """The program's own texts use French typography (no-break spaces); the
-    checks are written with ordinary ones."""
-    return text.replace("\u202f", " ").replace("\u00a0", " ")
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def find_app():
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                for i in range(app.childCount):
-                    frame = app.getChildAtIndex(i)
-                    if frame is not None and frame.name == TITLE:
-                        return app, frame
-        time.sleep(0.2)
-    sys.exit("FAIL: the program is not on the AT-SPI bus")
 
 
 def walk(obj, found):
@@ -87,7 +62,7 @@ def text_of(obj):
 
 def main():
     Atspi.set_timeout(10000, 20000)
-    _app, frame = find_app()
+    _app, frame = find_app(pid, TITLE)
     objects = walk(frame, [])
     by_role = {}
     for obj in objects:
@@ -276,11 +251,7 @@ def main():
     check(not slow, "the word at the end of each field answered within a second" + (f": {slow}" if slow else ""))
     check(not wrong, "that word is the field's last, one attribute run over the text" + (f": {wrong}" if wrong else ""))
 
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all AT-SPI checks passed")
-    return 0
+    return verdict("AT-SPI checks")
 
 
 if __name__ == "__main__":
