@@ -5,6 +5,8 @@
 // (tests/office/) has LibreOffice read. Other fields keep their initial values.
 // Then the tries that make a journal of twenty computations.
 
+#include "gui/note/title_block.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,6 +21,17 @@ struct Example {
     QString choice{};
     bool last_step_is_result = true; // the shown number is the last step's value
 };
+
+// The title block the tests write notes under: every line filled; the date
+// left to the day the note is written unless a test sets it.
+inline velmora::gui::TitleBlock example_title_block()
+{
+    return {.project = QStringLiteral("Lotissement des Prés, assainissement"),
+            .subject = QStringLiteral("Collecteur EP, tronçon R12–R14"),
+            .author = QStringLiteral("A. Martin"),
+            .checker = QStringLiteral("C. Durand"),
+            .revision = QStringLiteral("B")};
+}
 
 inline const QList<Example> kExamples = {
     {.page = QStringLiteral("Calcul de Diamètres"),

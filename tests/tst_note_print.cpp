@@ -148,15 +148,6 @@ bool compute(QWidget* page, const QString& fields, const QString& list = {}, con
     return fill_and_press(page, fields, list, choice);
 }
 
-velmora::gui::TitleBlock a_title_block()
-{
-    return {.project = u"Lotissement des Prés, assainissement"_s,
-            .subject = u"Collecteur EP, tronçon R12–R14"_s,
-            .author = u"A. Martin"_s,
-            .checker = u"C. Durand"_s,
-            .revision = u"B"_s};
-}
-
 } // namespace
 
 class TestNotePrint : public QObject {
@@ -193,17 +184,17 @@ void TestNotePrint::each_page()
     QFETCH(int, entry);
     const Example& example = kExamples[entry];
     Velmora window;
-    window.journal()->set_title_block(a_title_block());
+    window.journal()->set_title_block(example_title_block());
     QWidget* page = show_page(window, example.page);
     QVERIFY(page);
     QVERIFY(compute(page, example.fields, example.list, example.choice));
     const auto last = PageState::of(page)->last();
     QVERIFY(last);
-    const velmora::gui::NoteOptions options{.title_block = a_title_block(), .printed = true};
+    const velmora::gui::NoteOptions options{.title_block = example_title_block(), .printed = true};
     const auto note = velmora::gui::calculation_note(*last, 1.0, options);
     QVERIFY(!note.html.contains(u"title=\"footer\""_s)); // the printed page paints its own
     const velmora::gui::PrintedDocument document{
-        .title = velmora::gui::note_title(*last), .title_block = a_title_block(), .html = note.html};
+        .title = velmora::gui::note_title(*last), .title_block = example_title_block(), .html = note.html};
     check_printed(print(dir, u"note-"_s + QString::number(entry), document), document, note.text);
 }
 
@@ -213,7 +204,7 @@ void TestNotePrint::each_page()
 void TestNotePrint::journal_of_twenty()
 {
     Velmora window;
-    const velmora::gui::TitleBlock block = a_title_block();
+    const velmora::gui::TitleBlock block = example_title_block();
     window.journal()->set_title_block(block);
     for (const Example& example : kExamples) {
         QWidget* page = show_page(window, example.page);

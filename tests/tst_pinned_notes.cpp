@@ -107,13 +107,13 @@ QList<Pinned> pinned_notes()
     return all;
 }
 
-// The journal's title block: every line typed, the date set.
-const velmora::gui::TitleBlock kTitleBlock{.project = u"ZAC des Tilleuls"_s,
-                                           .subject = u"Réseau EU, secteur nord"_s,
-                                           .author = u"L. Petit"_s,
-                                           .checker = u"M. Durand"_s,
-                                           .revision = u"B"_s,
-                                           .date = QDate(2026, 3, 2)};
+// The journal's title block, its date set.
+velmora::gui::TitleBlock dated_title_block()
+{
+    velmora::gui::TitleBlock block = example_title_block();
+    block.date = QDate(2026, 3, 2);
+    return block;
+}
 
 QString pinned_path(const QString& file)
 {
@@ -216,7 +216,7 @@ void TestPinnedNotes::pinned_whole()
     if (pinned.journal) {
         const auto& entries = window.journal()->entries();
         QCOMPARE(entries.size(), pinned.computations.size());
-        note = velmora::gui::journal_note(entries, 1.0, {.title_block = kTitleBlock});
+        note = velmora::gui::journal_note(entries, 1.0, {.title_block = dated_title_block()});
     } else {
         const auto last = velmora::gui::PageState::of(page)->last();
         QVERIFY(last);

@@ -41,6 +41,7 @@ using namespace Qt::StringLiterals;
 using velmora::gui::Computation;
 using velmora::gui::DrawnChart;
 using velmora::test::Example;
+using velmora::test::example_title_block;
 
 namespace {
 
@@ -84,16 +85,6 @@ bool write_file(const QDir& dir, const QString& name, const QByteArray& bytes)
         return false;
     }
     return true;
-}
-
-// The title block the notes are written under: every line filled.
-velmora::gui::TitleBlock title_block()
-{
-    return {.project = u"Lotissement des Prés, assainissement"_s,
-            .subject = u"Collecteur EP, tronçon R12–R14"_s,
-            .author = u"A. Martin"_s,
-            .checker = u"C. Durand"_s,
-            .revision = u"B"_s};
 }
 
 // `document` printed into OUT_DIR/name as the print dialog's « print to
@@ -228,7 +219,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     velmora::Velmora window;
-    window.journal()->set_title_block(title_block());
+    window.journal()->set_title_block(example_title_block());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "write_notes: the window was not shown\n");
@@ -279,10 +270,10 @@ int main(int argc, char* argv[])
             || !write_file(out, stem + u".txt"_s, note.text.toUtf8()))
             return 1;
         // The note as « Imprimer la note… » prints it.
-        const velmora::gui::NoteOptions printed{.title_block = title_block(), .printed = true};
+        const velmora::gui::NoteOptions printed{.title_block = example_title_block(), .printed = true};
         if (!print_pdf(out, stem + u"-printed.pdf"_s,
                        {.title = velmora::gui::note_title(*last),
-                        .title_block = title_block(),
+                        .title_block = example_title_block(),
                         .html = velmora::gui::calculation_note(*last, page->devicePixelRatioF(), printed).html}))
             return 1;
 
@@ -323,13 +314,15 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     const auto& entries = window.journal()->entries();
     const qreal ratio = window.devicePixelRatioF();
-    const auto journal = velmora::gui::journal_note(entries, ratio, {.title_block = title_block()});
+    const auto journal = velmora::gui::journal_note(entries, ratio, {.title_block = example_title_block()});
     const auto printed_journal =
-        velmora::gui::journal_note(entries, ratio, {.title_block = title_block(), .printed = true});
+        velmora::gui::journal_note(entries, ratio, {.title_block = example_title_block(), .printed = true});
     if (!write_file(out, u"journal.html"_s, journal.html.toUtf8())
         || !write_file(out, u"journal.txt"_s, journal.text.toUtf8())
         || !print_pdf(out, u"journal-printed.pdf"_s,
-                      {.title = velmora::gui::journal_title(), .title_block = title_block(), .html = printed_journal.html}))
+                      {.title = velmora::gui::journal_title(),
+                       .title_block = example_title_block(),
+                       .html = printed_journal.html}))
         return 1;
     QJsonArray notes;
     for (const auto& entry : entries)
@@ -381,12 +374,12 @@ int main(int argc, char* argv[])
         window_of_series->close();
     }
     QJsonArray block;
-    for (const auto& [label, text] : title_block().lines())
+    for (const auto& [label, text] : example_title_block().lines())
         block.append(QJsonArray{label, text});
     const QJsonObject all{{u"velmora"_s, QStringLiteral(VELMORA_VERSION)},
                           {u"pages"_s, pages},
                           {u"title_block"_s, block},
-                          {u"title_block_line"_s, title_block().one_line()},
+                          {u"title_block_line"_s, example_title_block().one_line()},
                           {u"series"_s, series},
                           {u"journal"_s, QJsonObject{{u"title"_s, velmora::gui::journal_title()},
                                                     {u"html"_s, u"journal.html"_s},
