@@ -5,6 +5,7 @@
 #include "gui/note/note_numbers.h"
 #include "gui/note/office_html.h"
 #include "gui/series/series_model.h"
+#include "numbers/number_parse.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -83,7 +84,7 @@ Note series_table(const SeriesModel& model)
             // result as shown (the page's decimals).
             auto value = model.cell_value(row, column);
             if (value && column != 0 && std::isfinite(*value))
-                value = shown.toDouble();
+                value = parse_number(shown).value_or(*value);
             if (value && std::isfinite(*value) && shown.contains(u'e')) {
                 // A power of ten, written as the note writes it.
                 out.html += number_cell(*value, shown, numbers.mark(), numbers.text(shown, Flavour::Rich));
